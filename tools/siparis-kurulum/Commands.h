@@ -1,0 +1,11 @@
+#pragma once
+#include <QStringList>
+#include <QTextStream>
+
+// The commands of siparis-kurulum. Each takes the arguments after its name,
+// writes its normal output to out and its errors to err, and returns the exit code.
+namespace kurulum {
+int kurulumYaz(const QStringList& args, QTextStream& out, QTextStream& err);  // "kur"
+int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err);  // "demo"
+int sorgu(const QStringList& args, QTextStream& out, QTextStream& err);        // "sorgu"
+}  // namespace kurulum

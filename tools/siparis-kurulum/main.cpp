@@ -1,0 +1,38 @@
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "tools/siparis-kurulum/Commands.h"
+
+namespace {
+const char* kUsage =
+    "usage: siparis-kurulum kur --klasor DIR [options]   write an installation folder\n"
+    "       siparis-kurulum demo DIR [--tohum N] [--urun N]   build the demo database and installations\n"
+    "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n";
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (args.isEmpty()) {
+        err << kUsage;
+        return 2;
+    }
+    const QString command = args.takeFirst();
+    int rc;
+    if (command == QLatin1String("kur"))
+        rc = kurulum::kurulumYaz(args, out, err);
+    else if (command == QLatin1String("demo"))
+        rc = kurulum::demoOlustur(args, out, err);
+    else if (command == QLatin1String("sorgu"))
+        rc = kurulum::sorgu(args, out, err);
+    else {
+        err << "siparis-kurulum: unknown command " << command << "\n" << kUsage;
+        rc = 2;
+    }
+    out.flush();
+    err.flush();
+    return rc;
+}
