@@ -276,6 +276,11 @@ const SqliteEngine::Plan& SqliteEngine::plan(const QString& sql) {
     if (it != plans_.constEnd()) return **it;
     auto p = std::make_shared<Plan>();
     p->call = sqltext::parseCall(sql);
+    // A bare word is a procedure only when one of that name exists or it is
+    // named like one; otherwise it is a statement (and a typo a syntax error).
+    if (p->call && !p->call->exec && !p->call->name.startsWith(QLatin1String("ap_"), Qt::CaseInsensitive) &&
+        !hasProcedure(p->call->name))
+        p->call.reset();
     if (!p->call) p->sqlite = sqltext::tsqlToSqlite(sql).toUtf8();
     if (plans_.size() > 512) plans_.clear();
     return **plans_.insert(sql, p);
