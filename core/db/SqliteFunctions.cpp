@@ -53,9 +53,10 @@ void afEngChange(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     const unsigned char* s = sqlite3_value_text(argv[0]);
     const int n = sqlite3_value_bytes(argv[0]);
-    thread_local std::string out;
-    foldForSearch(s, n, out);
-    sqlite3_result_text64(ctx, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    char* out = static_cast<char*>(sqlite3_malloc(n + 1));
+    if (!out) return sqlite3_result_error_nomem(ctx);
+    const int w = foldForSearch(s, n, out);
+    sqlite3_result_text(ctx, out, w, sqlite3_free);
 }
 
 // --- raise_error -------------------------------------------------------------

@@ -27,9 +27,13 @@ QString turkishLettersRestored(const QString& text) {
     return out;
 }
 
-void foldForSearch(const unsigned char* s, int n, std::string& out) {
-    out.clear();
-    out.reserve(static_cast<size_t>(n));
+int foldForSearch(const unsigned char* s, int n, char* o) {
+    int w = 0;
+    struct Out {
+        char* o;
+        int& w;
+        void push_back(char c) { o[w++] = c; }
+    } out{o, w};
     for (int i = 0; i < n;) {
         const unsigned char c = s[i];
         if (c < 0x80) {
@@ -65,13 +69,14 @@ void foldForSearch(const unsigned char* s, int n, std::string& out) {
         out.push_back(static_cast<char>(c));
         ++i;
     }
+    return w;
 }
 
 QString foldForSearch(const QString& text) {
     const QByteArray u = text.toUtf8();
-    std::string out;
-    foldForSearch(reinterpret_cast<const unsigned char*>(u.constData()), static_cast<int>(u.size()), out);
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    QByteArray out(u.size(), Qt::Uninitialized);
+    const int n = foldForSearch(reinterpret_cast<const unsigned char*>(u.constData()), static_cast<int>(u.size()), out.data());
+    return QString::fromUtf8(out.constData(), n);
 }
 
 }  // namespace db
