@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QTextStream>
 #include <QWidget>
 #include <cstdlib>
@@ -91,10 +92,13 @@ void HataYakala(QObject* sender, const QString& sinifAdi, const QString& mesaj,
                  qUtf8Printable(satir));
 
     const QString gonderen = sender ? QString::fromLatin1(sender->metaObject()->className()) : QString();
-    TfrmHata dlg(baglam, baglam.anaPencere);
-    dlg.doldur(QDateTime::currentDateTime(), sinifAdi, gonderen, mesaj);
+    // On the heap and watched: "Çıkış" closes the main window, its parent,
+    // which may take the dialog with it.
+    QPointer<TfrmHata> dlg = new TfrmHata(baglam, baglam.anaPencere);
+    dlg->doldur(QDateTime::currentDateTime(), sinifAdi, gonderen, mesaj);
     QApplication::beep();
-    dialoglar().calistir(&dlg);
+    dialoglar().calistir(dlg);
+    delete dlg.data();
 }
 
 void HataYakala(QObject* sender, const std::exception& error, const HataBaglami& baglam) {

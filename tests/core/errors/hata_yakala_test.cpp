@@ -148,6 +148,23 @@ TEST_F(HataYakalaTest, UnwritableLogStillShowsTheDialog) {
     EXPECT_TRUE(gosterilen[0].endsWith(QStringLiteral("yazılamayan kayıt")));
 }
 
+TEST_F(HataYakalaTest, CikisMayTakeTheMainWindowAndTheDialogWithIt) {
+    auto* ana = new QWidget;
+    baglam.anaPencere = ana;
+    baglam.oturumuKapat = [&] {
+        ++oturumKapandi;
+        delete ana;  // a main window that frees itself on close
+    };
+    dialogs.handlers[QStringLiteral("frmHata")] = [ana](QDialog* dlg) {
+        EXPECT_EQ(dlg->parentWidget(), ana);
+        dlg->findChild<QPushButton*>(QStringLiteral("btnExit"))->click();
+        return int(QDialog::Rejected);
+    };
+    HataYakala(nullptr, std::runtime_error("çık"), baglam);
+    EXPECT_EQ(oturumKapandi, 1);
+    EXPECT_TRUE(baglam.anaPencere.isNull());
+}
+
 TEST(HataSinifAdiTest, NamesByDynamicType) {
     const db::DbError dbHata(QStringLiteral("a"));
     const db::ConnectionError baglantiHata(QStringLiteral("b"));
