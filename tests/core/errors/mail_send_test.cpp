@@ -88,6 +88,22 @@ TEST(TMailSendTest, WithTlsRequiredAServerWithoutStartTlsNeverSeesThePassword) {
     }
 }
 
+// "posta.localhost" reaches 127.0.0.1 (curl resolves every *.localhost name to the
+// loopback itself), yet it is a name, not the loopback: TLS is required of it.
+TEST(TMailSendTest, ANamedServerWithoutStartTlsNeverSeesThePassword) {
+    SmtpTestSunucusu sunucu;
+    TMailSend posta(QStringLiteral("posta.localhost"), QStringLiteral("a"), QStringLiteral("gizli"),
+                    QStringLiteral("hata@dorvelan.test"));
+    posta.setPort(sunucu.port());
+    EXPECT_FALSE(posta.SendMesaj({QStringLiteral("destek@tiv.test")}, QStringLiteral("Hata Kaydı"),
+                                 govdeSatirlari));
+    const auto& k = sunucu.kayit();
+    ASSERT_FALSE(k.komutlar.isEmpty());
+    EXPECT_TRUE(k.komutlar[0].startsWith("EHLO"));
+    for (const QByteArray& c : k.komutlar) EXPECT_FALSE(c.toUpper().startsWith("AUTH")) << c.toStdString();
+    EXPECT_TRUE(k.sifre.isEmpty());
+}
+
 TEST(TMailSendTest, NoServerAnswersFalse) {
     quint16 bosPort;
     {
