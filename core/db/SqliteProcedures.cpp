@@ -151,6 +151,7 @@ bool SqliteEngine::hasProcedure(const QString& name) {
 void SqliteEngine::registerProcedure(const QString& sourceText) {
     auto src = std::make_shared<const ProcedureSource>(sqltext::parseProcedure(sourceText));
     local_.insert(src->name.toLower(), src);
+    plans_.clear();  // a bare name may now be this procedure
 }
 
 ProcCall SqliteEngine::callFromText(const sqltext::CallText& call, const ParamValues& params) const {
