@@ -341,18 +341,22 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
                 p->complete = true;
                 break;
             }
+            QStringList keys;
+            for (int i = 1, n = sqlite3_bind_parameter_count(s); i <= n; ++i) {
+                const char* name = sqlite3_bind_parameter_name(s, i);
+                keys.append(name && name[1] ? QString::fromUtf8(name + 1).toUpper() : QString());
+            }
             p->stmts.push_back(s);
             p->next.push_back(static_cast<int>(tail - base));
+            p->keys.push_back(std::move(keys));
         }
         sqlite3_stmt* s = p->stmts[k];
-        const int nParams = sqlite3_bind_parameter_count(s);
-        for (int i = 1; i <= nParams; ++i) {
-            const char* name = sqlite3_bind_parameter_name(s, i);
-            if (!name || !name[1]) {
-                sqlite3_bind_null(s, i);
-                continue;
-            }
-            bindValue(s, i, params.value(QString::fromUtf8(name + 1).toUpper()));
+        const QStringList& keys = p->keys[k];
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i].isEmpty())
+                sqlite3_bind_null(s, i + 1);
+            else
+                bindValue(s, i + 1, params.value(keys[i]));
         }
         const int cols = sqlite3_column_count(s);
         const bool keep = wantRows && cols > 0;
