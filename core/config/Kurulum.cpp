@@ -305,6 +305,12 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
             throw KurulumHatasi(QStringLiteral("Kurulum klasörü yerine konamadı: ") +
                                 QString::fromStdString(ec.message()));
         staging.setAutoRemove(false);
+        // The staging folder was private to its maker; the installation is
+        // read by whoever runs the program at the workstation.
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
         return;
     }
     // An existing folder: the identity first, the settings file last, so that
