@@ -184,3 +184,40 @@ TEST_F(TPropertiesTest, AliasFailureIsIgnoredAndSqliteWritesNone) {
 }
 
 }  // namespace
+
+#include "core/config/Baglanti.h"
+
+namespace {
+
+TEST_F(TPropertiesTest, ConnectionDescriptionForBothEngines) {
+    TProperties p(kurulum);
+    const db::ConnectionInfo server = BaglantiBilgisi(p, QStringLiteral("C100.t1.v2.51.0.2"));
+    EXPECT_EQ(server.engine, QStringLiteral("mssql"));
+    EXPECT_EQ(server.host, QStringLiteral("db-yeni.test"));
+    EXPECT_EQ(server.port, 1533);
+    EXPECT_EQ(server.catalog, QStringLiteral("SIPARIS"));
+    EXPECT_EQ(server.user, QStringLiteral("kullanici"));
+    EXPECT_EQ(server.password, QStringLiteral("parola"));
+    EXPECT_EQ(server.applicationName, QStringLiteral("C100.t1.v2.51.0.2"));
+    p.SetLocalConnection(true);
+    EXPECT_EQ(BaglantiBilgisi(p, QString()).host, QStringLiteral("db-yerel.test"));
+    yaz(QStringLiteral("Port"), AyarSifreleAes(QStringLiteral("x"), key));
+    EXPECT_THROW(BaglantiBilgisi(p, QString()), DonusumHatasi);
+
+    KurulumDegerleri v = values;
+    v.motor = QStringLiteral("sqlite");
+    v.vtAdi = QStringLiteral("../siparis.db");
+    const QString sq = tmp.filePath(QStringLiteral("sq"));
+    KurulumYaz(sq, v);
+    const TProperties s(Kurulum::oku(sq));
+    const db::ConnectionInfo file = BaglantiBilgisi(s, QStringLiteral("banner"));
+    EXPECT_TRUE(file.isSqlite());
+    EXPECT_EQ(file.file, QDir::cleanPath(tmp.filePath(QStringLiteral("siparis.db"))));
+
+    // A corrupted stored value is reported, not used.
+    QSettings(QDir(sq).filePath(QStringLiteral("Kurulum.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Veritabani/Ad"), QStringLiteral("bozuk"));
+    EXPECT_THROW(BaglantiBilgisi(TProperties(Kurulum::oku(sq)), QString()), KurulumHatasi);
+}
+
+}  // namespace
