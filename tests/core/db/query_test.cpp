@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/SqlText.h"
+#include "core/util/Metin.h"
 #include "support/TempDatabase.h"
 
 #include <QDate>
@@ -70,6 +71,11 @@ TEST_F(QueryTest, QuotesPercentAndUnderscoreAreBoundAsPlainText) {
 TEST_F(QueryTest, SubstitutedTurkishLettersAreStoredAsTheRealLetters) {
     addCustomer("C1", QString::fromUtf8("þiÞli IÞýk ÝðdÐr"));
     EXPECT_EQ(c.scalar("SELECT CARI_ISIM FROM TB_CARISABIT").toString(), QString::fromUtf8("Şişli Işık İğdĞr"));
+    // Whatever the substitution makes of a text is stored as the text itself.
+    const QString words = QString::fromUtf8("ŞİŞLİ şişli Işık İğne Ğ ğ ı");
+    c.execute("UPDATE TB_CARISABIT SET CARI_ISIM = :I", {{"I", TurkceKarakterCevir(words)}});
+    EXPECT_EQ(c.scalar("SELECT CARI_ISIM FROM TB_CARISABIT").toString(), words);
+    c.execute("UPDATE TB_CARISABIT SET CARI_ISIM = :I", {{"I", QString::fromUtf8("þiÞli IÞýk ÝðdÐr")}});
     // A search typed with the substitution finds the stored text.
     Query q(c, "SELECT CARI_KOD FROM TB_CARISABIT WHERE af_EngChange(CARI_ISIM,'') LIKE af_EngChange(:P,'')");
     q.setParam("P", QString::fromUtf8("%þiÞ%"));
