@@ -44,6 +44,12 @@ TEST_F(QueryTest, NamedParametersBindByNameIgnoringCaseAndRowsReadByField) {
     q.last();
     EXPECT_EQ(q.value("CARI_KOD").toString(), "C200");
     EXPECT_THROW(q.value("YOK"), DbError);
+    EXPECT_THROW(q.field("YOK"), DbError);
+    Query none(c, "SELECT CARI_KOD FROM TB_CARISABIT WHERE 1 = 0");
+    none.open();
+    EXPECT_TRUE(none.eof());
+    EXPECT_TRUE(none.field("CARI_KOD").isNull());
+    EXPECT_EQ(none.field("cari_kod").asString(), "");
     // An unset parameter is NULL.
     Query n(c, "SELECT :X IS NULL AS BOS");
     n.open();
