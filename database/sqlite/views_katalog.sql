@@ -188,3 +188,61 @@ SELECT f.CARI_KOD AS CARI_KOD, s.STOK_ID AS STOK_ID,
   JOIN tb_carisabit c ON c.CARI_KOD = f.CARI_KOD
   JOIN tb_stoksabit s ON s.STOK_ID = f.STOK_ID
   JOIN vw_katalog_stok st ON st.STOK_ID = f.STOK_ID;
+
+-- Basket lines with their prices (the columns of ap_Sepet). Per line, with
+-- quantity m, list price L, unit net N and VAT rate k of vw_katalog_liste:
+--   unit price   the special price OZELFIYAT when it is set (> 0), else
+--                (100 - cep_isk) x N / 100 rounded to 2 decimals with halves
+--                to the even neighbour - exactly the price the add-to-basket
+--                dialog shows for that pocket discount;
+--   NETTOPLAM    m x unit price, 2 decimals (halves away from zero, as are
+--                all amounts below);
+--   line VAT     NETTOPLAM x k / 100, 2 decimals; KDVLINETTOPLAM = NETTOPLAM + VAT;
+--   BRUT         m x L, 2 decimals;
+--   SATIR_ISK    the part of the discount that is not the general (customer)
+--                discounts 1..3: BRUT - NETTOPLAM / ((1 - r1)(1 - r2)(1 - r3)).
+-- NETMALIYET and KDVNETMALIYET of a line are its unit price before and
+-- after VAT. A line whose product no longer exists stays listed without
+-- prices.
+CREATE VIEW vw_katalog_sepet_ham AS
+SELECT b.inckeyno AS INCKEYNO, b.cari_kodu, b.stok_kodu, b.miktar, b.plasiyermi, b.plasiyer_kodu,
+       b.terminal_no, b.cep_isk, b.kayit_id, b.sp_not, b.OZELFIYAT, b.sp_onay, b.kayit_zamani,
+       l.stok_adi AS STOK_ADI, l.IMG, b.kayit_id AS sepet_kayit, l.uretici_kodu, l.Marka AS marka,
+       l.muadil, l.muadil_kod, l.stok_durum, l.stok_durum1, l.stok_durum2, l.stok_durum3,
+       l.TSTOKDURUM, l.stok_bakiye AS STOK_BAKIYE, l.stok_bakiye1 AS STOK_BAKIYE1,
+       l.stok_bakiye2 AS STOK_BAKIYE2, l.stok_bakiye3 AS STOK_BAKIYE3, l.olcu_br1,
+       l.LISTE_FIAT AS Liste_fiat,
+       l.oran1 AS ORAN1, l.oran2 AS ORAN2, l.oran3 AS ORAN3, l.oran4 AS ORAN4,
+       l.ORAN5, l.ORAN6, l.ORAN7, l.raf_kodu, l.KAMPANYA, l.RENK1,
+       l.KDV_ORANI, l.GENEL_CARPAN, l.netmaliyet AS KOSUL_NET,
+       CASE WHEN b.OZELFIYAT > 0 THEN NULL ELSE (100 - b.cep_isk) * l.netmaliyet END AS HAM_KURUS
+  FROM tb_sepet b
+  JOIN vw_katalog_liste l ON l.CARI_KOD = b.cari_kodu AND l.stok_kodu = b.stok_kodu;
+
+CREATE VIEW vw_katalog_sepet_birim AS
+SELECT h.*,
+       CASE WHEN h.OZELFIYAT > 0 THEN h.OZELFIYAT
+            WHEN abs(h.HAM_KURUS - CAST(h.HAM_KURUS AS INTEGER) - 0.5) < 0.000001
+            THEN (CAST(h.HAM_KURUS AS INTEGER) + CAST(h.HAM_KURUS AS INTEGER) % 2) / 100.0
+            ELSE round(h.HAM_KURUS / 100.0, 2) END AS NETMALIYET
+  FROM vw_katalog_sepet_ham h;
+
+CREATE VIEW vw_katalog_sepet_tutar AS
+SELECT u.*, round(u.miktar * u.NETMALIYET, 2) AS NETTOPLAM, round(u.miktar * u.Liste_fiat, 2) AS BRUT
+  FROM vw_katalog_sepet_birim u;
+
+CREATE VIEW vw_katalog_sepet AS
+SELECT t.*,
+       round(t.NETMALIYET * (1 + t.KDV_ORANI / 100.0), 4) AS KDVNETMALIYET,
+       round(t.NETTOPLAM * t.KDV_ORANI / 100.0, 2) AS SATIR_KDV,
+       t.NETTOPLAM + round(t.NETTOPLAM * t.KDV_ORANI / 100.0, 2) AS KDVLINETTOPLAM,
+       CASE WHEN t.GENEL_CARPAN > 0 THEN round(t.BRUT - t.NETTOPLAM / t.GENEL_CARPAN, 2) ELSE 0 END AS SATIR_ISK
+  FROM vw_katalog_sepet_tutar t
+UNION ALL
+SELECT b.inckeyno, b.cari_kodu, b.stok_kodu, b.miktar, b.plasiyermi, b.plasiyer_kodu,
+       b.terminal_no, b.cep_isk, b.kayit_id, b.sp_not, b.OZELFIYAT, b.sp_onay, b.kayit_zamani,
+       '', '0', b.kayit_id, '', '', 0, 0, '5YOK', '5YOK', '5YOK', '5YOK', '0', 0, 0, 0, 0, '',
+       0, 0, 0, 0, 0, 0, 0, 0, '', 0, 0, 0, 1, 0, NULL,
+       0, 0, 0, 0, 0, 0, 0
+  FROM tb_sepet b
+ WHERE NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.STOK_KODU = b.stok_kodu);

@@ -250,8 +250,15 @@ SELECT u.STOK_ID, 2 FROM temp.liste_uygun u
  WHERE :SURUCU = 'TUM'
  LIMIT :SATIR_SINIRI;
 
+-- ap_ListeNew (catalogue view) marks its call here to receive the pictures.
+CREATE TEMP TABLE IF NOT EXISTS liste_gorunum (katalog INTEGER);
 -- @sonuc
-SELECT l.*
+SELECT l.*,
+       CASE WHEN EXISTS (SELECT 1 FROM temp.liste_gorunum WHERE katalog = 1)
+            THEN (SELECT e.BILGI FROM TBLEVRAK e
+                   WHERE e.KOD = l.stok_kodu
+                     AND upper(substr(e.DOSYAADI, -3)) IN ('JPG', 'PNG', 'BMP', 'GIF')
+                   ORDER BY e.INCKEYNO LIMIT 1) END AS STOK_IMG
   FROM temp.liste_aday a
   JOIN vw_katalog_liste l ON l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
  ORDER BY a.sira, l.stok_kodu;
