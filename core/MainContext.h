@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QStatusBar;
+
+// What the pages of one subsystem may ask of the main window, without
+// including another subsystem's headers. The main window implements it;
+// pages reach it through mainContext().
+//
+// The requests that another page answers (run a search, reopen the basket,
+// add to the basket, pop-up notice, order merging) are plain functions that
+// the answering page installs in saglayicilar() when it is created. A request
+// whose page does not exist in this build does nothing and answers false.
+class MainContext {
+public:
+    struct Saglayicilar {
+        std::function<void()> aramaYap;            // run the product search again
+        std::function<void()> aramaTemizle;        // clear the search page
+        std::function<bool()> aramaKriteriVar;     // vrtkontrol: any search criterion filled
+        std::function<void()> sepetiYenile;        // reopen the basket
+        std::function<bool()> sepetDoluMu;         // SepetDoluMu for the exit question
+        std::function<void(const QString& stokKodu)> sepeteEkle;  // SiparisEkle
+        std::function<void(const QString& baslik, const QString& metin)> popupGoster;
+        std::function<void()> siparisBirlestir;    // order merging dialog
+        std::function<void()> hesapTemizle;        // clear the account statement
+        std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+    };
+
+    virtual ~MainContext() = default;
+
+    virtual Saglayicilar& saglayicilar() = 0;
+
+    // The main window itself (parent for dialogs).
+    virtual QWidget* anaPencere() = 0;
+    // Brings a page of pgcWorkArea to the front by its object name ("tabSepet").
+    // False when no such page exists in this build.
+    virtual bool sayfaGoster(const QString& sayfaAdi) = 0;
+    // The page whose object name is given, or nullptr.
+    virtual QWidget* sayfa(const QString& sayfaAdi) = 0;
+    // Object name of the page in front ("tabArama", ...); empty when none.
+    virtual QString aktifSayfa() const = 0;
+
+    // Convenience wrappers: each calls the installed function when there is one.
+    void aramaYap() { if (saglayicilar().aramaYap) saglayicilar().aramaYap(); }
+    void aramaTemizle() { if (saglayicilar().aramaTemizle) saglayicilar().aramaTemizle(); }
+    bool aramaKriteriVar() {
+        return saglayicilar().aramaKriteriVar && saglayicilar().aramaKriteriVar();
+    }
+    void sepetiYenile() { if (saglayicilar().sepetiYenile) saglayicilar().sepetiYenile(); }
+    bool sepetDoluMu() { return saglayicilar().sepetDoluMu && saglayicilar().sepetDoluMu(); }
+    void sepeteEkle(const QString& stokKodu) {
+        if (saglayicilar().sepeteEkle) saglayicilar().sepeteEkle(stokKodu);
+    }
+    void popupGoster(const QString& baslik, const QString& metin) {
+        if (saglayicilar().popupGoster) saglayicilar().popupGoster(baslik, metin);
+    }
+    void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
+    void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
+    void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+};
+
+// The main window of this run, or nullptr before it exists (and in tests
+// that build pages alone).
+MainContext* mainContext();
+void mainContextKur(MainContext* context);
