@@ -41,6 +41,13 @@ public:
     virtual QWidget* sayfa(const QString& sayfaAdi) = 0;
     // Object name of the page in front ("tabArama", ...); empty when none.
     virtual QString aktifSayfa() const = 0;
+    // Shows or hides a control of any page by its object name (a page of a
+    // tab widget hides its tab, an action hides its buttons). Unknown names
+    // are ignored: the page that owns them is not part of this build.
+    virtual void nesneGorunur(const QString& nesneAdi, bool gorunur) = 0;
+    // Ends the session: clears OturumAcik and closes the main window without
+    // the exit question (lost connection, "Çıkış" of the error dialog).
+    virtual void oturumuKapat() = 0;
 
     // Convenience wrappers: each calls the installed function when there is one.
     void aramaYap() { if (saglayicilar().aramaYap) saglayicilar().aramaYap(); }
