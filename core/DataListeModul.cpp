@@ -12,6 +12,7 @@
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
 #include "core/util/Ag.h"
+#include "core/util/AyarDosyasi.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Kodlama.h"
 
@@ -21,11 +22,11 @@ TDataListeModul* modul = nullptr;
 
 QString programVersiyonu() { return DosyaVersiyonu(QString()); }
 
-// A setting deciphered with the settings key; DbError when it does not decipher.
-QString desCoz(const QString& deger, const QString& ad) {
-    auto cozulen = AyarCozDes(deger, AyarAnahtari(Properties().ProgramKey()));
-    if (!cozulen) throw db::ConnectionError(QStringLiteral("Bağlantı başarısız oldu: ") + ad);
-    return *cozulen;
+// A deciphered setting; a value that does not decipher cannot connect.
+template <typename T>
+T gerekli(const std::optional<T>& deger, const char* ad) {
+    if (!deger) throw db::ConnectionError(QStringLiteral("Bağlantı başarısız oldu: ") + QLatin1String(ad));
+    return *deger;
 }
 
 // What the permission row shows or hides, by object name.
@@ -51,10 +52,19 @@ TDataListeModul::~TDataListeModul() {
     if (modul == this) modul = nullptr;
 }
 
+const Kurulum& TDataListeModul::kurulum() {
+    const QString klasor = ProgramKlasoru();
+    if (!kurulum_ || kurulum_->klasor != QDir(klasor).absolutePath()) kurulum_ = Kurulum::oku(klasor);
+    return *kurulum_;
+}
+
 std::optional<QString> TDataListeModul::KurulumBilgisi(const QString& anahtar) {
-    const std::optional<QString> ham = Kurulum::kimlikDegeri(anahtar);
-    if (!ham) return std::nullopt;
-    return AyarCozDes(*ham, AyarAnahtari(Properties().ProgramKey()));
+    try {
+        const Kurulum& k = kurulum();
+        return KurulumBilgisiOku(k.klasor, anahtar, k.ayarAnahtari());
+    } catch (const KurulumHatasi&) {
+        return std::nullopt;
+    }
 }
 
 QString TDataListeModul::IstasyonKimligi(const QString& kod, int terminalNo) {
@@ -63,23 +73,23 @@ QString TDataListeModul::IstasyonKimligi(const QString& kod, int terminalNo) {
 }
 
 db::ConnectionInfo TDataListeModul::SirketBaglantisi(const QString& uygulamaAdi) {
-    TProperties& p = Properties();
+    const Kurulum& k = kurulum();
     db::ConnectionInfo info;
-    info.engine = Kurulum::motor();
+    info.engine = k.motor;
     info.connectTimeout = 5;
     info.commandTimeout = 5;
     info.applicationName = uygulamaAdi;
-    const QString veritabani = desCoz(p.DataBase(), QStringLiteral("Database"));
-    p.KDatabase = veritabani;
+    const QString veritabani = gerekli(k.vtAdi(), "Database");
+    Properties().KDatabase = veritabani;
     info.catalog = veritabani;
     if (info.isSqlite()) {
         // The embedded engine's database is a file of the installation.
-        info.file = QDir(Kurulum::klasor()).absoluteFilePath(veritabani);
+        info.file = gerekli(k.veritabaniDosyasi(), "Database");
     } else {
-        info.user = desCoz(p.UserName(), QStringLiteral("User"));
-        info.password = desCoz(p.Password(), QStringLiteral("Password"));
-        info.host = p.HostName();
-        info.port = p.Port();
+        info.user = gerekli(k.vtKullanici(), "User");
+        info.password = gerekli(k.vtSifre(), "Password");
+        info.host = Properties().HostName();
+        info.port = Properties().Port();
     }
     return info;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/config/Kurulum.h"
 #include "core/db/Connection.h"
 
 // The data module: the two connections every screen works on, the
@@ -36,6 +37,10 @@ public:
 
     db::Connection dbSirket{QStringLiteral("dbSirket")};
     db::Connection dbNetsis{QStringLiteral("dbNetsis")};
+
+    // The installation of the program folder (read once; KurulumHatasi when
+    // it cannot be read).
+    const Kurulum& kurulum();
 
     // One value of the installation identity ("Musteri", "TerminalNo", "MP"),
     // deciphered; nullopt when the store or the key cannot be read.
@@ -77,6 +82,7 @@ signals:
     void subelerYuklendi();
 
 private:
+    std::optional<Kurulum> kurulum_;
     QList<SevkiyatYeri> sevkiyatYerleri_;
     int seciliSevkiyatYeri_ = -1;
 };

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "core/util/MetinKodla.h"
+#include "core/util/Kodlama.h"
 
 #ifdef SIPARIS_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>

@@ -226,7 +226,7 @@ void TfrmGirisEkrani::GirisResmiYukle() {
 }
 
 QString TfrmGirisEkrani::sifreHesabi() const {
-    return Kurulum::klasor() + QLatin1Char('|') + edtKullaniciKodu->text();
+    return ProgramKlasoru() + QLatin1Char('|') + edtKullaniciKodu->text();
 }
 
 void TfrmGirisEkrani::keyPressEvent(QKeyEvent* e) {
@@ -285,7 +285,7 @@ bool TfrmGirisEkrani::FormCloseQuery(bool giris) {
             girisYaz(QStringLiteral("Terminal"), QString::number(u.TerninalNo));
             OturumAcik = true;
             if (girisSekli_ == 1) u.MusteriYukle(kod, u.TerninalNo);
-            const QString ilk = Properties().IlkSifre();
+            const QString ilk = DataListeModul().kurulum().ilkSifre().value_or(QString());
             if (!ilk.isEmpty() && sifre == ilk) SifreDegistirZorunlu = true;
             return true;
         }
