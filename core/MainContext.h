@@ -1,9 +1,12 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 
+class QAction;
+class QTimer;
 class QWidget;
-class QStatusBar;
+struct AyarEkranDegerleri;
 
 // What the pages of one subsystem may ask of the main window, without
 // including another subsystem's headers. The main window implements it;
@@ -26,6 +29,9 @@ public:
         std::function<void()> siparisBirlestir;    // order merging dialog
         std::function<void()> hesapTemizle;        // clear the account statement
         std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // Run after the settings row has been loaded; each page applies the
+        // switches that concern it (ekranAyarlari()).
+        QList<std::function<void()>> ayarlarYuklendi;
     };
 
     virtual ~MainContext() = default;
@@ -48,6 +54,17 @@ public:
     // Ends the session: clears OturumAcik and closes the main window without
     // the exit question (lost connection, "Çıkış" of the error dialog).
     virtual void oturumuKapat() = 0;
+    // The switch-off check for the current user; false ends the run (pages
+    // run it when they are shown).
+    virtual bool ProgramAktifMi() = 0;
+    // The window switches of the last settings load.
+    virtual const AyarEkranDegerleri& ekranAyarlari() const = 0;
+    // A timer of the main window by name ("tmrReklam", "tmrBannerLeft", ...)
+    // and its handlers; a handler never runs while no user is logged in.
+    virtual QTimer* zamanlayici(const QString& ad) const = 0;
+    virtual void zamanlayiciBagla(const QString& ad, std::function<void()> is) = 0;
+    // An action of the main window by name ("actTemizle", "ackSepet", ...).
+    virtual QAction* eylem(const QString& ad) const = 0;
 
     // Convenience wrappers: each calls the installed function when there is one.
     void aramaYap() { if (saglayicilar().aramaYap) saglayicilar().aramaYap(); }

@@ -9,6 +9,7 @@
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
 #include "core/db/Query.h"
 #include "core/login/CariKisit.h"
 #include "core/login/TProgramUser.h"

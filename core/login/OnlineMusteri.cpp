@@ -8,6 +8,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
 #include "core/db/Query.h"
 #include "core/login/TProgramUser.h"
 #include "core/util/SayiBicimi.h"

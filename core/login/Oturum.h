@@ -1,5 +1,7 @@
 #pragma once
 
+class TProperties;
+
 // Login-state flags of the run.
 // OturumAcik: a user is logged in. Cleared at the start of every login
 // attempt and by every forced end of the session; timer handlers of the main
@@ -10,3 +12,8 @@ inline bool OturumAcik = false;
 inline bool SifreDegistirZorunlu = false;
 // The application has the focus (the order-approval notice stays quiet then).
 inline bool UygulamaAktif = false;
+
+// The run's settings (owned by the main window). Before one is installed, a
+// settings object with the built-in defaults answers.
+TProperties& Properties();
+void PropertiesKur(TProperties* properties);

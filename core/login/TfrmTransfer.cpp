@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
 #include "core/ui/Resimler.h"
 #include "core/util/Ag.h"
 

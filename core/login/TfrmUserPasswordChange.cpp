@@ -10,8 +10,10 @@
 
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
 #include "core/db/Query.h"
 #include "core/login/TProgramUser.h"
+#include "core/config/Renk.h"
 #include "core/ui/DialogService.h"
 #include "core/util/Kodlama.h"
 
@@ -27,7 +29,7 @@ TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, QWidget* parent)
     setObjectName(QStringLiteral("frmUserPasswordChange"));
     setWindowTitle(QStringLiteral("Şifre Değiştirme"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Properties().P_FormColor());
+    pal.setColor(QPalette::Window, RenkCevir(Properties().P_FormColor()));
     setPalette(pal);
     setAutoFillBackground(true);
 
