@@ -86,11 +86,6 @@ const ZamanlayiciTanimi kZamanlayicilar[] = {
 const char* const kSaklananKutular[] = {"chkKilit", "chkMesaj", "chkSes"};
 const char* const kSaklananGridler[] = {"grdAramaView", "grdv_katalog_adres", "grdv_katalog_Baslik"};
 
-TfrmListeMain::CariRehberi& cariRehberi() {
-    static TfrmListeMain::CariRehberi rehber;
-    return rehber;
-}
-
 QString gradyan(const QColor& a, const QColor& b, bool dikey) {
     return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
         .arg(dikey ? 0 : 1)
@@ -99,6 +94,11 @@ QString gradyan(const QColor& a, const QColor& b, bool dikey) {
 }
 
 }  // namespace
+
+TfrmListeMain::CariRehberi& TfrmListeMain::cariRehberi() {
+    static CariRehberi rehber;
+    return rehber;
+}
 
 void TfrmListeMain::cariRehberiKur(CariRehberi rehber) { cariRehberi() = std::move(rehber); }
 

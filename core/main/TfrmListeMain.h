@@ -78,6 +78,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    static CariRehberi& cariRehberi();
     void pencereyiKur();
     void aracCubugunuKur();
     void sayfalariKur();
