@@ -1,5 +1,6 @@
 #include "core/DataListeModul.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/MainContext.h"
@@ -20,7 +21,7 @@ namespace {
 
 TDataListeModul* modul = nullptr;
 
-QString programVersiyonu() { return DosyaVersiyonu(QString()); }
+QString programVersiyonu() { return DosyaVersiyonu(QCoreApplication::applicationFilePath()); }
 
 // A deciphered setting; a value that does not decipher cannot connect.
 template <typename T>
@@ -149,6 +150,9 @@ TDataListeModul::SevkiyatYeri TDataListeModul::SevkiyatYeriSecimi() const {
 int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre, int girisSekli) {
     TProgramUser& u = ProgramUser();
     if (kod != u.KullaniciKodu) return KodIzinsiz;
+
+    // With the presence service in use, its port must answer before connecting.
+    if (!Properties().TIVHost && !PortKontrol(Properties().ServisHost(), 10255)) return PortYok;
 
     const QString kimlik = IstasyonKimligi(kod, u.TerninalNo);
     try {

@@ -1,6 +1,7 @@
 #include "core/login/TfrmGirisEkrani.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "core/main/Guncelleyici.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/GridYardimci.h"
 #include "core/ui/Preloader.h"
 #include "core/util/Ag.h"
 #include "core/util/AyarDosyasi.h"
@@ -34,7 +36,7 @@ namespace {
 
 const QString kAyarlar = QStringLiteral("Ayarlar.ini");
 const QString kGiris = QStringLiteral("Giris");
-const QString kYerlesikResim = QStringLiteral(":/resources/giris_jpg.jpg");
+const QString kYerlesikResim = QStringLiteral("giris_jpg");
 
 QString girisOku(const QString& anahtar, const QString& varsayilan = QString()) {
     return IniOku(kAyarlar, kGiris, anahtar, varsayilan);
@@ -163,7 +165,7 @@ TfrmGirisEkrani::TfrmGirisEkrani(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmGirisEkrani::FormCreate() {
-    lblVersiyon->setText(QStringLiteral("Versiyon: ") + DosyaVersiyonu(QString()));
+    lblVersiyon->setText(QStringLiteral("Versiyon: ") + DosyaVersiyonu(QCoreApplication::applicationFilePath()));
 
     const auto mp = DataListeModul().KurulumBilgisi(QStringLiteral("MP"));
     const auto terminal = DataListeModul().KurulumBilgisi(QStringLiteral("TerminalNo"));
@@ -221,7 +223,13 @@ void TfrmGirisEkrani::GirisResmiYukle() {
             }
         }
     }
-    ImageLogo->setPixmap(QPixmap(kYerlesikResim));
+    QPixmap yerlesik;
+    try {
+        yerlesik.loadFromData(ui::GetResourceAsPointer(kYerlesikResim, QStringLiteral("JPEG")), "JPEG");
+    } catch (const ui::KaynakHatasi&) {
+        // A build without the picture shows an empty logo.
+    }
+    ImageLogo->setPixmap(yerlesik);
     resimKaynagi_ = kYerlesikResim;
 }
 

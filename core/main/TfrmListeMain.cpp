@@ -434,7 +434,7 @@ void TfrmListeMain::FormCreate() {
         b.logDosyasi = varsayilanLogDosyasi(klasor);
         b.anaPencere = this;
         b.anaPencereBasligi = windowTitle();
-        b.programVersiyonu = DosyaVersiyonu(QString());
+        b.programVersiyonu = DosyaVersiyonu(QCoreApplication::applicationFilePath());
         b.company = Properties().Company;
         const Kurulum& k = Properties().kurulum();
         b.programBasligi = k.programBasligi;

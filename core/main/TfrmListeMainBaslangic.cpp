@@ -28,7 +28,7 @@
 
 namespace {
 
-QString programVersiyonu() { return DosyaVersiyonu(QString()); }
+QString programVersiyonu() { return DosyaVersiyonu(QCoreApplication::applicationFilePath()); }
 
 QString tirnakla(const QString& metin) {
     QString s = metin;
