@@ -248,7 +248,7 @@ void SqliteEngine::registerConnection() {
         p[QStringLiteral("DB")] = info_.catalog.isEmpty() ? QFileInfo(info_.file).fileName() : info_.catalog;
         p[QStringLiteral("HOST")] = QSysInfo::machineHostName();
         p[QStringLiteral("PID")] = QCoreApplication::applicationPid();
-        p[QStringLiteral("ZAMAN")] = QDateTime::currentDateTime();
+        p[QStringLiteral("ZAMAN")] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         p[QStringLiteral("IP")] = localAddress();
         Result r;
         runText(QByteArrayLiteral("INSERT INTO tb_baglanti (program_name, db_name, host_name, host_process_id, "

@@ -209,7 +209,7 @@ TEST_F(QueryTest, AppliedFunctionsReadTheirTables) {
         q.open();
         EXPECT_DOUBLE_EQ(q.field("GECIKME").asFloat(), k.expected) << k.bakiye << " " << k.vade;
     }
-    c.execute("INSERT INTO TB_EBELGE (BELGENO, CARI_KOD, TIP, UUID) VALUES ('F1', 'C1', 'EFATURA', 'u-1')");
+    c.execute("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, TIP, UUID) VALUES ('F1', 'C1', 'EFATURA', 'u-1')");
     EXPECT_GT(c.scalar("SELECT dbo.af_EBelge('F1', 'C1')").toInt(), 0);
     EXPECT_EQ(c.scalar("SELECT dbo.af_EBelge('F1', 'C2')").toInt(), 0);
     EXPECT_EQ(c.scalar("SELECT dbo.af_EBelge('F2', 'C1')").toInt(), 0);
