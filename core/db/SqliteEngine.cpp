@@ -50,7 +50,9 @@ void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
         return;
     }
     case QMetaType::QDate: {
-        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        // Dates are stored as "YYYY-MM-DD HH:MM:SS"; a date is its midnight,
+        // so that "TARIH = :TARIH" matches as on the server.
+        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
         sqlite3_bind_text64(s, i, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         return;
     }

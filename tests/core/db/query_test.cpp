@@ -224,7 +224,8 @@ TEST_F(QueryTest, ValuesOfEveryKindRoundTrip) {
     EXPECT_EQ(q.field("I").asInteger(), 42);
     EXPECT_DOUBLE_EQ(q.field("R").asFloat(), 2.5);
     EXPECT_TRUE(q.field("B").asBoolean());
-    EXPECT_EQ(q.field("D").asString(), "2026-12-20");
+    EXPECT_EQ(q.field("D").asString(), "2026-12-20 00:00:00");
+    EXPECT_EQ(q.field("D").asDate(), QDate(2026, 12, 20));
     EXPECT_EQ(q.field("DT").asDateTime(), QDateTime(QDate(2026, 12, 20), QTime(9, 5, 7)));
     EXPECT_EQ(q.field("BL").asBytes(), QByteArray("\x00\x01", 2));
     EXPECT_TRUE(q.field("N").isNull());
