@@ -221,7 +221,13 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+    // The view and its header are children and outlive our members: they ask
+    // the model for header texts while being hidden. Cut them off first.
+    view_->setModel(nullptr);
+    delete view_;
+    view_ = nullptr;
+}
 
 QString Grid::viewAdi() const { return view_->objectName(); }
 
