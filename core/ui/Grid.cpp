@@ -221,12 +221,14 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     });
 }
 
+// The model and the delegate read the column list, a member that goes before
+// the children do: take the view and the model down first.
 Grid::~Grid() {
-    // The view and its header are children and outlive our members: they ask
-    // the model for header texts while being hidden. Cut them off first.
-    view_->setModel(nullptr);
+    disconnect(model_, nullptr, this, nullptr);
     delete view_;
     view_ = nullptr;
+    delete model_;
+    model_ = nullptr;
 }
 
 QString Grid::viewAdi() const { return view_->objectName(); }
