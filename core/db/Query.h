@@ -42,6 +42,8 @@ public:
     DataSet takeDataSet();
 
     qint64 rowsAffected() const { return rowsAffected_; }
+    // Output parameters of the last procedure call (key: upper-cased name).
+    const ParamValues& outputs() const { return outputs_; }
 
 protected:
     void setResult(Result&& r);
