@@ -28,6 +28,7 @@
 #include "core/config/TProperties.h"
 #include "core/errors/HataYakala.h"
 #include "core/login/Oturum.h"
+#include "core/ui/Excel.h"
 #include "core/login/TProgramUser.h"
 #include "core/urun/UrunGorunum.h"
 
@@ -356,7 +357,10 @@ void TTabArama::menuyuKur() {
             katalogKancalari().muadilleriGoster(aktifStokKodu(), urunGrid->grid()->deger(QStringLiteral("muadil_kod")).toString());
     });
     mnItemAramaExcel_ = oge("mnItemArama_Excel", QStringLiteral("Excel'e Aktar"), {}, [this] {
-        if (katalogKancalari().exceleAktar) katalogKancalari().exceleAktar(*urunGrid->grid());
+        if (katalogKancalari().exceleAktar)
+            katalogKancalari().exceleAktar(*urunGrid->grid());
+        else
+            ui::SaveToExcel(*urunGrid->grid(), this);
     });
     mnItemAramaExcel_->setVisible(false);
     oge("mmCariBazdaStokHareket", QStringLiteral("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W),
