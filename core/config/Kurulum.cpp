@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/util/AyarDosyasi.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Cp1254.h"
 #include "core/util/Kodlama.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr int kProgramAnahtariBoyu = 20;
 
 QString deger(const QSettings& ini, const char* key) {
-    return ini.value(QLatin1String(key)).toString();
+    const QString k = QLatin1String(key);
+    const qsizetype slash = k.indexOf(QLatin1Char('/'));
+    return IniDegeri(ini, k.left(slash), k.mid(slash + 1));
 }
 
 std::optional<int> sayi(const std::optional<QString>& text) {
@@ -169,7 +172,7 @@ Kurulum Kurulum::oku(const QString& folder) {
     k.portSifreli = deger(ini, "Baglanti/Port");
     k.yerelSunucuSifreli = deger(ini, "Baglanti/YerelSunucu");
     k.eskiSunucuSifreli = deger(ini, "Baglanti/EskiSunucu");
-    k.motor = ini.value(QStringLiteral("Veritabani/Motor"), QStringLiteral("sqlite")).toString().trimmed().toLower();
+    k.motor = deger(ini, "Veritabani/Motor").trimmed().toLower();
     if (k.motor.isEmpty()) k.motor = QStringLiteral("sqlite");
     k.vtKullaniciSifreli = deger(ini, "Veritabani/Kullanici");
     k.vtSifreSifreli = deger(ini, "Veritabani/Sifre");

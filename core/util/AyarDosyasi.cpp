@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <optional>
+
 #include "core/ui/DialogService.h"
 
 namespace {
@@ -17,6 +19,31 @@ QString& klasor() {
 
 QString anahtar(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+// The text after '=' of section/key as it stands in the file (the first
+// match, section and key ignoring case); std::nullopt when absent.
+std::optional<QString> hamDeger(const QString& path, const QString& section, const QString& key) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    bool inSection = false;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            inSection = end > 0 && line.mid(1, end - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inSection) continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1).trimmed().toString();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,13 +74,27 @@ QString IniOku(const QString& fileName, const QString& section, const QString& k
         if (ini.status() != QSettings::NoError)
             failed = true;
         else
-            result = ini.value(anahtar(section, key), defaultValue).toString();
+            result = IniDegeri(ini, section, key, defaultValue);
     }
     if (failed) {
         dialoglar().sistemMesaji(QStringLiteral("Hata"), QStringLiteral("Ini dosyadan okunamadı"));
         return defaultValue;
     }
     return result;
+}
+
+QString IniDegeri(const QSettings& ini, const QString& section, const QString& key,
+                  const QString& defaultValue) {
+    const auto raw = hamDeger(ini.fileName(), section, key);
+    // Plain text: exactly as written. Quotes, escapes and '@' are QSettings'
+    // own forms (IniYaz writes them), so QSettings reads those.
+    if (raw && !raw->contains(QLatin1Char('"')) && !raw->contains(QLatin1Char('\\')) &&
+        !raw->startsWith(QLatin1Char('@')))
+        return *raw;
+    const QVariant v = ini.value(anahtar(section, key));
+    if (!v.isValid()) return defaultValue;
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 bool IniYaz(const QString& fileName, const QString& section, const QString& key,

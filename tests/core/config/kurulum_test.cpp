@@ -230,6 +230,30 @@ TEST(Kurulum, MissingInstallationIsReported) {
     EXPECT_THROW(Kurulum::oku(tmp.path()), KurulumHatasi);  // no program key
 }
 
+TEST(Kurulum, HandEditedPlainValuesReadAsWritten) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("k"));
+    KurulumYaz(dir, ornek());
+    // An installer replaces the [Firma] section by hand, without QSettings' quoting.
+    QFile f(QDir(dir).filePath(QStringLiteral("Kurulum.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    const qsizetype from = text.indexOf("[Firma]");
+    ASSERT_GE(from, 0);
+    const qsizetype to = text.indexOf("\n[", from + 1);
+    text.remove(from, (to < 0 ? text.size() : to + 1) - from);
+    text += "\n[firma]\nUnvan=Dorvelan Otomotiv, Yedek Par\xC3\xA7" "a A.\xC5\x9E.\n"
+            "EBelgeAdresi = https://ebelge.test/giris;oturum=1\n";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    const Kurulum k = Kurulum::oku(dir);
+    EXPECT_EQ(k.firmaUnvan, QStringLiteral("Dorvelan Otomotiv, Yedek Parça A.Ş."));
+    EXPECT_EQ(k.eBelgeAdresi, QStringLiteral("https://ebelge.test/giris;oturum=1"));
+    EXPECT_EQ(k.vtAdi(), QStringLiteral("SiparisVeritabani"));
+}
+
 TEST(Kurulum, FolderFromArgumentsOrEnvironment) {
     QTemporaryDir tmp;
     qunsetenv("SIPARIS_KLASOR");
