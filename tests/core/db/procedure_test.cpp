@@ -216,6 +216,10 @@ TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
         {"x", 7.9, 3, "H", "2026-01-02", "textintegerrealinteger", 7, 0, "2026-01-02 00:00:00"},
         {"x", "", "", true, QDateTime(QDate(2026, 1, 2), QTime(10, 0)), "textintegerrealinteger", 0, 1,
          "2026-01-02 10:00:00"},
+        // Integers beyond a double's 53 bits keep every digit.
+        {"x", qlonglong(9007199254740993LL), 1, 0, "2026-01-02", "textintegerrealinteger", 9007199254740993LL, 0,
+         "2026-01-02 00:00:00"},
+        {"x", -7.9, 1, 0, "2026-01-02", "textintegerrealinteger", -7, 0, "2026-01-02 00:00:00"},
     };
     for (const auto& k : cases) {
         StoredProc sp(c, "ap_Tipler");
@@ -227,7 +231,8 @@ TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
         EXPECT_EQ(sp.field("D").asString(), k.dv);
     }
     for (const char* bad : {"EXEC ap_Tipler 'a', 'on iki', 1, 1, NULL", "EXEC ap_Tipler 'a', 1, 'x', 1, NULL",
-                            "EXEC ap_Tipler 'a', 1, 1, 'belki', NULL", "EXEC ap_Tipler 'a', 1, 1, 1, 'dün'"}) {
+                            "EXEC ap_Tipler 'a', 1, 1, 'belki', NULL", "EXEC ap_Tipler 'a', 1, 1, 1, 'dün'",
+                            "EXEC ap_Tipler 'a', 1e30, 1, 1, NULL", "EXEC ap_Tipler 'a', '-1e19', 1, 1, NULL"}) {
         try {
             Query(c, bad).open();
             ADD_FAILURE() << bad;
