@@ -127,6 +127,26 @@ void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& 
     kimlikYaz(QDir(dir).filePath(kKimlikDosyasi), v, key);
 }
 
+// What the workstation wrote into its Ayarlar.ini (the Giris section of the
+// login: last login code, terminal, the "Local" and remembered-password
+// boxes, and any other section) survives a new installation; only Connect
+// is the installation's.
+void girisBilgileriniTasi(const QString& eski, const QString& yeni) {
+    if (!QFileInfo(eski).isFile()) return;
+    QSettings from(eski, QSettings::IniFormat);
+    QSettings to(yeni, QSettings::IniFormat);
+    for (const QString& group : from.childGroups()) {
+        if (group.compare(QLatin1String("Connect"), Qt::CaseInsensitive) == 0) continue;
+        from.beginGroup(group);
+        const QStringList keys = from.childKeys();
+        from.endGroup();
+        for (const QString& key : keys)
+            to.setValue(group + QLatin1Char('/') + key, IniDegeri(from, group, key));
+    }
+    to.sync();
+    yazimiDenetle(yeni, to);
+}
+
 }  // namespace
 
 bool KurulumVarMi(const QString& folder) {
@@ -300,6 +320,8 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     if (!staging.isValid())
         throw KurulumHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") + staging.errorString());
     dosyalariYaz(staging.path(), values, programKey);
+    if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
+                                    QDir(staging.path()).filePath(kAyarlarDosyasi));
 
     std::error_code ec;
     if (yeni) {

@@ -203,9 +203,25 @@ TEST(Kurulum, RewritingKeepsOtherFilesAndReplacesTheInstallation) {
     log.write("satir\n");
     log.close();
 
+    // What the login wrote stays; the connection is the new installation's.
+    QFile ayarlar(QDir(dir).filePath(QStringLiteral("Ayarlar.ini")));
+    ASSERT_TRUE(ayarlar.open(QIODevice::Append));
+    ayarlar.write("\n[Giris]\nbayi_kodu=C100, \xC5\x9Eube\nTerminal=7\nlocal=-1\nPassChk=-1\nPass=QUJD+/==\n");
+    ayarlar.close();
+
     v.musteri = QStringLiteral("C200");
     v.programAnahtari = QStringLiteral("Baska-Anahtar-123456");
+    v.sunucu = QStringLiteral("db-yeni.dorvelan.test");
     KurulumYaz(dir, v);
+    QSettings giris(QDir(dir).filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
+    const std::pair<const char*, const char*> kept[] = {
+        {"Giris/bayi_kodu", "C100, Şube"}, {"Giris/Terminal", "7"}, {"Giris/local", "-1"},
+        {"Giris/PassChk", "-1"},           {"Giris/Pass", "QUJD+/=="}};
+    for (const auto& [key, value] : kept)
+        EXPECT_EQ(giris.value(QLatin1String(key)).toString(), QString::fromUtf8(value)) << key;
+    EXPECT_EQ(AyarCozAes(giris.value(QStringLiteral("Connect/Host")).toString(),
+                         Kurulum::oku(dir).ayarAnahtari()),
+              QStringLiteral("db-yeni.dorvelan.test"));
     const Kurulum k = Kurulum::oku(dir);
     EXPECT_EQ(KurulumBilgisiOku(dir, QStringLiteral("Musteri"), k.ayarAnahtari()), QStringLiteral("C200"));
     EXPECT_TRUE(QFile::exists(QDir(dir).filePath(QStringLiteral("Siparis.log"))));
