@@ -135,7 +135,8 @@ SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
        || CASE WHEN EXISTS (SELECT 1 FROM tb_sepet sp
                              WHERE sp.cari_kodu = f.CARI_KOD AND sp.stok_kodu = f.STOK_KODU)
                THEN '3' ELSE '' END AS STOKICON,
-       f.MUADIL AS muadil, f.MUADILID AS muadil_kod, f.TAMAMLAYICI AS tamamlayici,
+       f.MUADIL AS muadil, CASE WHEN f.MUADILID <> 0 THEN CAST(f.MUADILID AS TEXT) ELSE '' END AS muadil_kod,
+       f.TAMAMLAYICI AS tamamlayici,
        f.KMP_ACIKLAMA AS KMP_ACIKLAMA, f.KAMPANYA AS KAMPANYA,
        f.OLCU_BR1 AS olcu_br1, f.BR1_PAYDA AS br1_payda, f.BR2_PAYDA AS br2_payda,
        f.STOK_DURUM AS stok_durum, f.STOK_DURUM1 AS stok_durum1, f.STOK_DURUM2 AS stok_durum2,
