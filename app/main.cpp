@@ -1,6 +1,94 @@
+// siparis [--klasor DIR]: the ordering client on an installation folder.
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/DataListeModul.h"
+#include "core/config/Kurulum.h"
+#include "core/errors/HataYakala.h"
+#include "core/main/SayfaKayit.h"
+#include "core/main/TekKopya.h"
+#include "core/main/TfrmListeMain.h"
+#include "core/ui/DialogService.h"
+#include "core/util/AyarDosyasi.h"
+
+// Each subsystem that brings pages declares sayfalariKaydet_<name>() in
+// <name>/Sayfalar.h; the pages of the subsystems in this build are registered
+// before the main window is created.
+#if __has_include("catalogue/Sayfalar.h")
+#include "catalogue/Sayfalar.h"
+#define SIPARIS_SAYFA_CATALOGUE 1
+#endif
+#if __has_include("orders/Sayfalar.h")
+#include "orders/Sayfalar.h"
+#define SIPARIS_SAYFA_ORDERS 1
+#endif
+#if __has_include("finance/Sayfalar.h")
+#include "finance/Sayfalar.h"
+#define SIPARIS_SAYFA_FINANCE 1
+#endif
+#if __has_include("messages/Sayfalar.h")
+#include "messages/Sayfalar.h"
+#define SIPARIS_SAYFA_MESSAGES 1
+#endif
+
+namespace {
+
+void sayfalariKaydet() {
+#ifdef SIPARIS_SAYFA_CATALOGUE
+    sayfalariKaydet_catalogue();
+#endif
+#ifdef SIPARIS_SAYFA_ORDERS
+    sayfalariKaydet_orders();
+#endif
+#ifdef SIPARIS_SAYFA_FINANCE
+    sayfalariKaydet_finance();
+#endif
+#ifdef SIPARIS_SAYFA_MESSAGES
+    sayfalariKaydet_messages();
+#endif
+}
+
+void cevirileriYukle(QApplication& app) {
+    // Qt's own dialogs and buttons in Turkish.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    HataYakalayanUygulama app(argc, argv);
+    app.setApplicationName(QStringLiteral("siparis"));
+    app.setApplicationVersion(QStringLiteral(SIPARIS_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    cevirileriYukle(app);
+
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        fprintf(stdout, "kullanım: siparis [--klasor KLASÖR]\n");
+        return 0;
+    }
+    // Without a usable installation the login dialog reports the missing
+    // settings and the program ends.
+    const QString klasor = KurulumKlasoruBul(args);
+    if (!klasor.isEmpty()) ProgramKlasoruAyarla(klasor);
+
+    TekKopya tekKopya(QCoreApplication::applicationFilePath() + QLatin1Char('|') +
+                      QDir(ProgramKlasoru()).absolutePath());
+    if (tekKopya.TekKopyaKontrol()) {
+        MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
+        return 0;
+    }
+
+    sayfalariKaydet();
+    TDataListeModul dataListeModul;
+    TfrmListeMain frmListeMain;
+    tekKopya.pencereKur(&frmListeMain);
+    frmListeMain.showMaximized();
+    return app.exec();
 }

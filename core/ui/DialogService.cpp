@@ -3,47 +3,92 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
+
+#include "core/ui/AnaForm.h"
+#include "core/ui/EkranKarartma.h"
+#include "core/ui/MesajPencereleri.h"
 
 namespace {
 
-// Stands in until the program's own message windows install themselves.
-class BasicDialogs : public DialogService {
+// Dims the main form for the life of a modal window when dimming is on.
+class KarartmaKapsami {
+public:
+    KarartmaKapsami() : on_(ui::ekranKarartmaAcik()) {
+        if (on_) ui::ekranKarart(nullptr, true);
+    }
+    ~KarartmaKapsami() {
+        if (on_) ui::ekranKarart(nullptr, false);
+    }
+    KarartmaKapsami(const KarartmaKapsami&) = delete;
+    KarartmaKapsami& operator=(const KarartmaKapsami&) = delete;
+
+private:
+    bool on_;
+};
+
+class GercekDialoglar : public DialogService {
 public:
     void mesajGoster(const QString& text, int kind) override {
-        QMessageBox box(kind == 2 ? QMessageBox::Warning
-                        : kind == 1 ? QMessageBox::Information
-                                    : QMessageBox::NoIcon,
-                        QString(), text, QMessageBox::Ok);
-        box.exec();
+        TfrmUyari dlg(ui::anaForm());
+        dlg.mesajAyarla(text, kind);
+        calistir(&dlg);
     }
     bool onaySor(const QString& text) override {
-        return QMessageBox::question(nullptr, QStringLiteral("Onay"), text) == QMessageBox::Yes;
+        TfrmSorgu dlg(ui::anaForm());
+        dlg.mesajAyarla(text);
+        return calistir(&dlg) == QDialog::Accepted;
     }
     QString kaydetDosyasi(QWidget* parent, const QString& caption, const QString& defaultName,
                           const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, defaultName, filter);
+        KarartmaKapsami k;
+        return QFileDialog::getSaveFileName(parent ? parent : ui::anaForm(), caption, defaultName,
+                                            qtDosyaFiltresi(filter));
     }
-    int calistir(QDialog* dialog) override { return dialog->exec(); }
+    int calistir(QDialog* dialog) override {
+        KarartmaKapsami k;
+        return dialog->exec();
+    }
     void sistemMesaji(const QString& title, const QString& text) override {
-        QMessageBox::critical(nullptr, title, text);
+        KarartmaKapsami k;
+        QMessageBox::critical(ui::anaForm(), title, text);
     }
 };
-
-BasicDialogs& basic() {
-    static BasicDialogs b;
-    return b;
-}
 
 DialogService* current = nullptr;
 
 }  // namespace
 
-DialogService& dialoglar() { return current ? *current : basic(); }
+DialogService& gercekDialoglar() {
+    static GercekDialoglar g;
+    return g;
+}
+
+DialogService* gercekDialoglariKur() { return dialogServisiKur(&gercekDialoglar()); }
+
+DialogService& dialoglar() { return current ? *current : gercekDialoglar(); }
 
 DialogService* dialogServisiKur(DialogService* service) {
     DialogService* previous = current;
     current = service;
     return previous;
+}
+
+QString qtDosyaFiltresi(const QString& filter) {
+    if (!filter.contains(u'|')) return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i < parts.size(); i += 2) {
+        QString name = parts.at(i);
+        const QString patterns = i + 1 < parts.size() ? parts.at(i + 1) : QString();
+        if (!patterns.isEmpty() && !name.contains(u'(')) {
+            QString p = patterns;
+            p.replace(u';', u' ');
+            name = name.trimmed() + QStringLiteral(" (") + p + u')';
+        }
+        out << name;
+    }
+    return out.join(QStringLiteral(";;"));
 }
 
 void MesajGoster(const QString& text, int kind) { dialoglar().mesajGoster(text, kind); }

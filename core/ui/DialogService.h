@@ -28,5 +28,15 @@ DialogService& dialoglar();
 // Installs a service and returns the previous one; nullptr restores the real one.
 DialogService* dialogServisiKur(DialogService* service);
 
+// The program's own dialogs (TfrmUyari, TfrmSorgu, the system's save dialog),
+// which dim the screen behind every modal window while dimming is on.
+DialogService& gercekDialoglar();
+// Installs the real dialogs explicitly; returns the previous service.
+DialogService* gercekDialoglariKur();
+
+// Turns a filter of the form "Excel  (*.xls)|*.xls|Hepsi|*.*" into Qt's
+// "Excel  (*.xls);;Hepsi (*.*)". A Qt filter passes unchanged.
+QString qtDosyaFiltresi(const QString& filter);
+
 void MesajGoster(const QString& text, int kind);
 bool OnaySor(const QString& text);

@@ -97,7 +97,39 @@ QString uygula(double abs, const Bolum& b) {
     return out + b.sonEk;
 }
 
+QString excelLiteral(const QString& t) {
+    if (t.isEmpty()) return {};
+    bool plain = true;
+    for (QChar c : t)
+        if (!QStringLiteral("-+() ").contains(c)) plain = false;
+    if (plain) return t;
+    QString q = t;
+    q.remove(u'"');
+    return u'"' + q + u'"';
+}
+
+QString excelBolum(const Bolum& b) {
+    if (!b.placeholder) return excelLiteral(b.onEk + b.sonEk);
+    QString tam;
+    if (b.gruplama) {
+        tam = QString(std::max(0, 4 - b.minTam), u'#') + QString(b.minTam, u'0');
+        tam.insert(tam.size() - 3, u',');
+    } else {
+        tam = b.minTam == 0 ? QStringLiteral("#") : QString(b.minTam, u'0');
+    }
+    QString out = excelLiteral(b.onEk) + tam;
+    if (b.maxKesir > 0) out += u'.' + QString(b.minKesir, u'0') + QString(b.maxKesir - b.minKesir, u'#');
+    return out + excelLiteral(b.sonEk);
+}
+
 }  // namespace
+
+QString excelSayiBicimi(const QString& mask) {
+    if (mask.trimmed().isEmpty()) return {};
+    QStringList out;
+    for (const QString& part : bolumlereAyir(mask)) out << excelBolum(coz(part));
+    return out.join(u';');
+}
 
 QString sayiGenel(double value) {
     if (value == 0.0 || std::isnan(value)) return QStringLiteral("0");

@@ -13,6 +13,10 @@
 // An empty mask gives the general format (shortest form, decimal comma).
 QString sayiBicimle(double value, const QString& mask);
 
+// The same mask as a spreadsheet number format code ("#,##0.00;-#,##0.00"),
+// for cells that keep their numeric value; empty for the general format.
+QString excelSayiBicimi(const QString& mask);
+
 // The general number format alone ("12,5", "-3", "0,125").
 QString sayiGenel(double value);
 

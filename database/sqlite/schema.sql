@@ -201,13 +201,8 @@ CREATE TABLE TB_PLSKAYIT (
   KOD TEXT PRIMARY KEY, ACIKLAMA TEXT NOT NULL DEFAULT '', CEPTEL TEXT, EMAIL TEXT
 );
 
--- Open connections of the program (the embedded counterpart of the server's
--- connection views): PROGRAM_NAME is the workstation identity
--- "<login code>.t<terminal>.v<version>".
-CREATE TABLE tb_baglanti (
-  SPID INTEGER PRIMARY KEY, PROGRAM_NAME TEXT NOT NULL, CLIENT_IP TEXT, DB_NAME TEXT,
-  LOGIN_TIME TEXT NOT NULL DEFAULT (datetime('now','localtime')), LAST_BATCH TEXT
-);
+-- tb_baglanti (the open connections, seen by the online-customer lists) is
+-- created and kept by the engine itself when a connection opens.
 
 -- ---------------------------------------------------------------- catalogue
 

@@ -1,6 +1,6 @@
 -- ap_OnlineMusteri(@PLASIYERKODU text, @COMPANY text)
 -- Customers connected now, from the program's connections (tb_baglanti, whose
--- PROGRAM_NAME is "<customer code>.t<terminal>.v<version>"); only the customers
+-- program_name is "<customer code>.t<terminal>.v<version>"); only the customers
 -- of the representative when PLASIYERKODU is given. COMPANY names the edition;
 -- one database serves one edition, so it does not narrow the list.
 
@@ -12,11 +12,11 @@ SELECT c.CARI_KOD AS cari_kod, c.CARI_ISIM AS cari_isim, ifnull(x.CLIENT_IP, '')
        x.SANIYE / 60 AS AKTIF_SURE,
        x.LOGIN_TIME AS UTIME,
        printf('%02d:%02d:%02d', x.SANIYE / 3600, (x.SANIYE % 3600) / 60, x.SANIYE % 60) AS PERIOD
-FROM (SELECT b.CLIENT_IP, b.LOGIN_TIME,
+FROM (SELECT b.client_net_address AS CLIENT_IP, b.login_time AS LOGIN_TIME,
              substr(b.PROGRAM_NAME, 1, instr(b.PROGRAM_NAME, '.t') - 1) AS KOD,
              substr(b.PROGRAM_NAME, instr(b.PROGRAM_NAME, '.t') + 2) AS REST,
              max(0, CAST(strftime('%s', 'now', 'localtime') AS INTEGER)
-                    - CAST(strftime('%s', b.LOGIN_TIME) AS INTEGER)) AS SANIYE
+                    - CAST(strftime('%s', b.login_time) AS INTEGER)) AS SANIYE
       FROM tb_baglanti b
       WHERE instr(b.PROGRAM_NAME, '.t') > 1) x
 JOIN tb_carisabit c ON c.CARI_KOD = x.KOD

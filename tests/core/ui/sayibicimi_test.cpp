@@ -68,3 +68,19 @@ TEST(SayiBicimi, DatesFromTheDatabaseAndQtValues) {
     EXPECT_EQ(tarihBicimle(12.5), "");
     EXPECT_FALSE(tariheCevir(QStringLiteral("2026-13-45")).isValid());
 }
+
+TEST(SayiBicimi, MasksBecomeSpreadsheetFormats) {
+    const std::pair<const char*, const char*> cases[] = {
+        {",0.00;-,0.00", "#,##0.00;-#,##0.00"},
+        {",0.;-,0.", "#,##0;-#,##0"},
+        {"#,###.##", "#,###.##"},
+        {"###,##0.00", "#,##0.00"},
+        {"##.0000", "#.0000"},
+        {"0.00", "0.00"},
+        {"#,##0.", "#,##0"},
+        {",0.00 TL", "#,##0.00\" TL\""},
+        {"", ""},
+    };
+    for (const auto& [mask, excel] : cases)
+        EXPECT_EQ(excelSayiBicimi(QString::fromUtf8(mask)), QString::fromUtf8(excel)) << mask;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QTimer;
+class QWidget;
+struct AyarEkranDegerleri;
+
+// What the pages of one subsystem may ask of the main window, without
+// including another subsystem's headers. The main window implements it;
+// pages reach it through mainContext().
+//
+// The requests that another page answers (run a search, reopen the basket,
+// add to the basket, pop-up notice, order merging) are plain functions that
+// the answering page installs in saglayicilar() when it is created. A request
+// whose page does not exist in this build does nothing and answers false.
+class MainContext {
+public:
+    struct Saglayicilar {
+        std::function<void()> aramaYap;            // run the product search again
+        std::function<void()> aramaTemizle;        // clear the search page
+        std::function<bool()> aramaKriteriVar;     // vrtkontrol: any search criterion filled
+        std::function<void()> sepetiYenile;        // reopen the basket
+        std::function<bool()> sepetDoluMu;         // SepetDoluMu for the exit question
+        std::function<void(const QString& stokKodu)> sepeteEkle;  // SiparisEkle
+        std::function<void(const QString& baslik, const QString& metin)> popupGoster;
+        std::function<void()> siparisBirlestir;    // order merging dialog
+        std::function<void()> hesapTemizle;        // clear the account statement
+        std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // Run after the settings row has been loaded; each page applies the
+        // switches that concern it (ekranAyarlari()).
+        QList<std::function<void()>> ayarlarYuklendi;
+    };
+
+    virtual ~MainContext() = default;
+
+    virtual Saglayicilar& saglayicilar() = 0;
+
+    // The main window itself (parent for dialogs).
+    virtual QWidget* anaPencere() = 0;
+    // Brings a page of pgcWorkArea to the front by its object name ("tabSepet").
+    // False when no such page exists in this build.
+    virtual bool sayfaGoster(const QString& sayfaAdi) = 0;
+    // The page whose object name is given, or nullptr.
+    virtual QWidget* sayfa(const QString& sayfaAdi) = 0;
+    // Object name of the page in front ("tabArama", ...); empty when none.
+    virtual QString aktifSayfa() const = 0;
+    // Shows or hides a control of any page by its object name (a page of a
+    // tab widget hides its tab, an action hides its buttons). Unknown names
+    // are ignored: the page that owns them is not part of this build.
+    virtual void nesneGorunur(const QString& nesneAdi, bool gorunur) = 0;
+    // Ends the session: clears OturumAcik and closes the main window without
+    // the exit question (lost connection, "Çıkış" of the error dialog).
+    virtual void oturumuKapat() = 0;
+    // The switch-off check for the current user; false ends the run (pages
+    // run it when they are shown).
+    virtual bool ProgramAktifMi() = 0;
+    // The window switches of the last settings load.
+    virtual const AyarEkranDegerleri& ekranAyarlari() const = 0;
+    // A timer of the main window by name ("tmrReklam", "tmrBannerLeft", ...)
+    // and its handlers; a handler never runs while no user is logged in.
+    virtual QTimer* zamanlayici(const QString& ad) const = 0;
+    virtual void zamanlayiciBagla(const QString& ad, std::function<void()> is) = 0;
+    // An action of the main window by name ("actTemizle", "ackSepet", ...).
+    virtual QAction* eylem(const QString& ad) const = 0;
+
+    // Convenience wrappers: each calls the installed function when there is one.
+    void aramaYap() { if (saglayicilar().aramaYap) saglayicilar().aramaYap(); }
+    void aramaTemizle() { if (saglayicilar().aramaTemizle) saglayicilar().aramaTemizle(); }
+    bool aramaKriteriVar() {
+        return saglayicilar().aramaKriteriVar && saglayicilar().aramaKriteriVar();
+    }
+    void sepetiYenile() { if (saglayicilar().sepetiYenile) saglayicilar().sepetiYenile(); }
+    bool sepetDoluMu() { return saglayicilar().sepetDoluMu && saglayicilar().sepetDoluMu(); }
+    void sepeteEkle(const QString& stokKodu) {
+        if (saglayicilar().sepeteEkle) saglayicilar().sepeteEkle(stokKodu);
+    }
+    void popupGoster(const QString& baslik, const QString& metin) {
+        if (saglayicilar().popupGoster) saglayicilar().popupGoster(baslik, metin);
+    }
+    void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
+    void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
+    void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+};
+
+// The main window of this run, or nullptr before it exists (and in tests
+// that build pages alone).
+MainContext* mainContext();
+void mainContextKur(MainContext* context);

@@ -1,0 +1,326 @@
+#include "core/config/Kurulum.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/util/AyarSifre.h"
+#include "core/util/Cp1254.h"
+#include "core/util/Kodlama.h"
+
+namespace {
+
+constexpr int kProgramAnahtariBoyu = 20;
+
+QString deger(const QSettings& ini, const char* key) {
+    return ini.value(QLatin1String(key)).toString();
+}
+
+std::optional<int> sayi(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const int v = text->trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// Plain text of the Kimlik.dat lines: KEY=VALUE, one a line.
+std::optional<QString> kimlikSatiri(const QByteArray& data, const QString& key) {
+    for (const QByteArray& raw : data.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0) continue;
+        if (QString::fromLatin1(line.left(eq)) == key) return QString::fromLatin1(line.mid(eq + 1));
+    }
+    return std::nullopt;
+}
+
+QString rastgeleAnahtar() {
+    // Printable ASCII only, so the key reads the same under any code page.
+    static const char letters[] =
+        "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789!#$%&*+-.:;?@";
+    QString key;
+    for (int i = 0; i < kProgramAnahtariBoyu; ++i)
+        key.append(QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof(letters) - 1))]));
+    return key;
+}
+
+bool yazilabilir(const QString& text) {
+    for (QChar c : text)
+        if (cp1254::toByte(c) < 0 || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
+void yazimiDenetle(const QString& path, const QSettings& ini) {
+    if (ini.status() != QSettings::NoError)
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyası yazılamadı: ") + path);
+}
+
+void kimlikYaz(const QString& path, const KurulumDegerleri& v, const QString& key) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw KurulumHatasi(QStringLiteral("Kimlik dosyası yazılamadı: ") + path);
+    const QString lines = QStringLiteral("Musteri=") + AyarSifreleDes(v.musteri, key) +
+                          QStringLiteral("\nTerminalNo=") +
+                          AyarSifreleDes(QString::number(v.terminalNo), key) +
+                          QStringLiteral("\nMP=") + AyarSifreleDes(QString::number(v.mp), key) +
+                          QStringLiteral("\n");
+    f.write(lines.toLatin1());
+    if (!f.commit()) throw KurulumHatasi(QStringLiteral("Kimlik dosyası yazılamadı: ") + path);
+}
+
+void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& programKey) {
+    const QString encodedKey = MetinKodla(programKey);
+    const QString key = AyarAnahtari(encodedKey);
+    const QString yerel = v.yerelSunucu.isEmpty() ? v.sunucu : v.yerelSunucu;
+    {
+        const QString path = QDir(dir).filePath(kKurulumDosyasi);
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Program/Anahtar"), encodedKey);
+        ini.setValue(QStringLiteral("Program/Baslik"), v.programBasligi);
+        ini.setValue(QStringLiteral("Program/IlkSifre"), AyarSifreleDes(v.ilkSifre, key));
+        ini.setValue(QStringLiteral("Baglanti/Sunucu"), AyarSifreleAes(v.sunucu, key));
+        ini.setValue(QStringLiteral("Baglanti/Port"), AyarSifreleAes(QString::number(v.port), key));
+        ini.setValue(QStringLiteral("Baglanti/YerelSunucu"), AyarSifreleAes(yerel, key));
+        if (!v.eskiSunucu.isEmpty())
+            ini.setValue(QStringLiteral("Baglanti/EskiSunucu"), AyarSifreleAes(v.eskiSunucu, key));
+        ini.setValue(QStringLiteral("Veritabani/Motor"), v.motor);
+        ini.setValue(QStringLiteral("Veritabani/Kullanici"), AyarSifreleDes(v.vtKullanici, key));
+        ini.setValue(QStringLiteral("Veritabani/Sifre"), AyarSifreleDes(v.vtSifre, key));
+        ini.setValue(QStringLiteral("Veritabani/Ad"), AyarSifreleDes(v.vtAdi, key));
+        ini.setValue(QStringLiteral("Netsis/VtKullanici"), AyarSifreleDes(v.netsisVtKullanici, key));
+        ini.setValue(QStringLiteral("Netsis/VtSifre"), AyarSifreleDes(v.netsisVtSifre, key));
+        ini.setValue(QStringLiteral("Posta/Sunucu"), v.postaSunucu);
+        ini.setValue(QStringLiteral("Posta/Port"), QString::number(v.postaPort));
+        ini.setValue(QStringLiteral("Posta/Hesap"), MetinKodla(v.postaHesap));
+        ini.setValue(QStringLiteral("Posta/Sifre"), MetinKodla(v.postaSifre));
+        ini.setValue(QStringLiteral("Posta/HataKutusu"), v.hataPostasi);
+        ini.setValue(QStringLiteral("Guncelleme/Sunucu"), v.guncellemeSunucu);
+        ini.setValue(QStringLiteral("Guncelleme/Dosya"), v.guncellemeDosyasi);
+        ini.setValue(QStringLiteral("Guncelleme/Kullanici"), MetinKodla(v.guncellemeKullanici));
+        ini.setValue(QStringLiteral("Guncelleme/Sifre"), MetinKodla(v.guncellemeSifre));
+        ini.setValue(QStringLiteral("Firma/Unvan"), v.firmaUnvan);
+        ini.setValue(QStringLiteral("Firma/Web"), v.firmaWeb);
+        ini.setValue(QStringLiteral("Firma/EBelgeAdresi"), v.eBelgeAdresi);
+        ini.sync();
+        yazimiDenetle(path, ini);
+    }
+    {
+        const QString path = QDir(dir).filePath(kAyarlarDosyasi);
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Connect/Host"), AyarSifreleAes(v.sunucu, key));
+        ini.setValue(QStringLiteral("Connect/Host_Local"), AyarSifreleAes(yerel, key));
+        ini.setValue(QStringLiteral("Connect/Port"), AyarSifreleAes(QString::number(v.port), key));
+        ini.sync();
+        yazimiDenetle(path, ini);
+    }
+    kimlikYaz(QDir(dir).filePath(kKimlikDosyasi), v, key);
+}
+
+}  // namespace
+
+bool KurulumVarMi(const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QDir dir(folder);
+    return QFileInfo(dir.filePath(kKurulumDosyasi)).isFile() &&
+           QFileInfo(dir.filePath(kKimlikDosyasi)).isFile();
+}
+
+QString KurulumKlasoruBul(const QStringList& arguments) {
+    if (QCoreApplication::instance()) {
+        const QString own = QCoreApplication::applicationDirPath();
+        if (KurulumVarMi(own)) return QDir(own).absolutePath();
+    }
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--klasor") && i + 1 < arguments.size())
+            return QDir(arguments[i + 1]).absolutePath();
+        if (a.startsWith(QLatin1String("--klasor=")))
+            return QDir(a.mid(9)).absolutePath();
+    }
+    const QString env = qEnvironmentVariable("SIPARIS_KLASOR");
+    return env.isEmpty() ? QString() : QDir(env).absolutePath();
+}
+
+Kurulum Kurulum::oku(const QString& folder) {
+    const QString path = QDir(folder).filePath(kKurulumDosyasi);
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyası bulunamadı: ") + path);
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyası okunamadı: ") + path);
+
+    Kurulum k;
+    k.klasor = QDir(folder).absolutePath();
+    k.programAnahtariKodlu = deger(ini, "Program/Anahtar");
+    if (k.programAnahtariKodlu.isEmpty())
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyasında program anahtarı yok: ") + path);
+    k.programBasligi = deger(ini, "Program/Baslik");
+    k.ilkSifreSifreli = deger(ini, "Program/IlkSifre");
+    k.sunucuSifreli = deger(ini, "Baglanti/Sunucu");
+    k.portSifreli = deger(ini, "Baglanti/Port");
+    k.yerelSunucuSifreli = deger(ini, "Baglanti/YerelSunucu");
+    k.eskiSunucuSifreli = deger(ini, "Baglanti/EskiSunucu");
+    k.motor = ini.value(QStringLiteral("Veritabani/Motor"), QStringLiteral("sqlite")).toString().trimmed().toLower();
+    if (k.motor.isEmpty()) k.motor = QStringLiteral("sqlite");
+    k.vtKullaniciSifreli = deger(ini, "Veritabani/Kullanici");
+    k.vtSifreSifreli = deger(ini, "Veritabani/Sifre");
+    k.vtAdiSifreli = deger(ini, "Veritabani/Ad");
+    k.netsisVtKullaniciSifreli = deger(ini, "Netsis/VtKullanici");
+    k.netsisVtSifreSifreli = deger(ini, "Netsis/VtSifre");
+    k.postaSunucu = deger(ini, "Posta/Sunucu");
+    bool ok = false;
+    const int pp = deger(ini, "Posta/Port").toInt(&ok);
+    k.postaPort = ok ? pp : 587;
+    k.postaHesapKodlu = deger(ini, "Posta/Hesap");
+    k.postaSifreKodlu = deger(ini, "Posta/Sifre");
+    k.hataPostasi = deger(ini, "Posta/HataKutusu");
+    k.guncellemeSunucu = deger(ini, "Guncelleme/Sunucu");
+    k.guncellemeDosyasi = deger(ini, "Guncelleme/Dosya");
+    k.guncellemeKullaniciKodlu = deger(ini, "Guncelleme/Kullanici");
+    k.guncellemeSifreKodlu = deger(ini, "Guncelleme/Sifre");
+    k.firmaUnvan = deger(ini, "Firma/Unvan");
+    k.firmaWeb = deger(ini, "Firma/Web");
+    k.eBelgeAdresi = deger(ini, "Firma/EBelgeAdresi");
+    return k;
+}
+
+QString Kurulum::ayarAnahtari() const { return AyarAnahtari(programAnahtariKodlu); }
+
+std::optional<QString> Kurulum::sunucu() const { return AyarCozAes(sunucuSifreli, ayarAnahtari()); }
+std::optional<int> Kurulum::port() const { return sayi(AyarCozAes(portSifreli, ayarAnahtari())); }
+std::optional<QString> Kurulum::eskiSunucu() const {
+    return AyarCozAes(eskiSunucuSifreli, ayarAnahtari());
+}
+std::optional<QString> Kurulum::vtKullanici() const {
+    return AyarCozDes(vtKullaniciSifreli, ayarAnahtari());
+}
+std::optional<QString> Kurulum::vtSifre() const { return AyarCozDes(vtSifreSifreli, ayarAnahtari()); }
+std::optional<QString> Kurulum::vtAdi() const { return AyarCozDes(vtAdiSifreli, ayarAnahtari()); }
+std::optional<QString> Kurulum::netsisVtKullanici() const {
+    return AyarCozDes(netsisVtKullaniciSifreli, ayarAnahtari());
+}
+std::optional<QString> Kurulum::netsisVtSifre() const {
+    return AyarCozDes(netsisVtSifreSifreli, ayarAnahtari());
+}
+std::optional<QString> Kurulum::ilkSifre() const { return AyarCozDes(ilkSifreSifreli, ayarAnahtari()); }
+QString Kurulum::postaHesap() const { return MetinCoz(postaHesapKodlu); }
+QString Kurulum::postaSifre() const { return MetinCoz(postaSifreKodlu); }
+QString Kurulum::guncellemeKullanici() const { return MetinCoz(guncellemeKullaniciKodlu); }
+QString Kurulum::guncellemeSifre() const { return MetinCoz(guncellemeSifreKodlu); }
+
+std::optional<QString> Kurulum::veritabaniDosyasi() const {
+    const auto name = vtAdi();
+    if (!name || name->isEmpty()) return std::nullopt;
+    return QDir::cleanPath(QDir(klasor).absoluteFilePath(*name));
+}
+
+std::optional<QString> KurulumBilgisiOku(const QString& folder, const QString& key,
+                                         const QString& ayarAnahtari) {
+    QFile f(QDir(folder).filePath(kKimlikDosyasi));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const auto stored = kimlikSatiri(f.read(64 * 1024), key);
+    if (!stored) return std::nullopt;
+    return AyarCozDes(*stored, ayarAnahtari);
+}
+
+std::optional<QString> KurulumDegerleriHatasi(const KurulumDegerleri& v) {
+    if (v.musteri.trimmed().isEmpty()) return QStringLiteral("Müşteri kodu boş olamaz.");
+    if (v.musteri != v.musteri.trimmed())
+        return QStringLiteral("Müşteri kodu boşlukla başlayamaz veya bitemez.");
+    if (v.terminalNo < 0) return QStringLiteral("Terminal numarası negatif olamaz.");
+    if (v.mp != 0 && v.mp != 1)
+        return QStringLiteral("Kurulum şekli 0 (plasiyer) veya 1 (müşteri) olmalıdır.");
+    if (!v.programAnahtari.isEmpty() && v.programAnahtari.size() != kProgramAnahtariBoyu)
+        return QStringLiteral("Program anahtarı %1 karakter olmalıdır.").arg(kProgramAnahtariBoyu);
+    if (v.motor != QLatin1String("sqlite") && v.motor != QLatin1String("mssql"))
+        return QStringLiteral("Veritabanı motoru sqlite veya mssql olmalıdır.");
+    if (v.vtAdi.trimmed().isEmpty()) return QStringLiteral("Veritabanı adı boş olamaz.");
+    if (v.motor == QLatin1String("mssql")) {
+        if (v.sunucu.trimmed().isEmpty()) return QStringLiteral("Sunucu adresi boş olamaz.");
+        if (v.vtKullanici.trimmed().isEmpty())
+            return QStringLiteral("Veritabanı kullanıcısı boş olamaz.");
+    }
+    if (v.port < 1 || v.port > 65535) return QStringLiteral("Port 1 ile 65535 arasında olmalıdır.");
+    if (v.postaPort < 1 || v.postaPort > 65535)
+        return QStringLiteral("Posta portu 1 ile 65535 arasında olmalıdır.");
+    const std::pair<const char*, const QString*> texts[] = {
+        {"Müşteri kodu", &v.musteri},          {"Program anahtarı", &v.programAnahtari},
+        {"Program başlığı", &v.programBasligi}, {"İlk şifre", &v.ilkSifre},
+        {"Sunucu adresi", &v.sunucu},           {"Yerel sunucu adresi", &v.yerelSunucu},
+        {"Eski sunucu adresi", &v.eskiSunucu},  {"Veritabanı kullanıcısı", &v.vtKullanici},
+        {"Veritabanı şifresi", &v.vtSifre},     {"Veritabanı adı", &v.vtAdi},
+        {"Netsis veritabanı kullanıcısı", &v.netsisVtKullanici},
+        {"Netsis veritabanı şifresi", &v.netsisVtSifre},
+        {"Posta sunucusu", &v.postaSunucu},     {"Posta hesabı", &v.postaHesap},
+        {"Posta şifresi", &v.postaSifre},       {"Hata posta kutusu", &v.hataPostasi},
+        {"Güncelleme sunucusu", &v.guncellemeSunucu},
+        {"Güncelleme dosyası", &v.guncellemeDosyasi},
+        {"Güncelleme kullanıcısı", &v.guncellemeKullanici},
+        {"Güncelleme şifresi", &v.guncellemeSifre},
+        {"Firma ünvanı", &v.firmaUnvan},        {"Firma web adresi", &v.firmaWeb},
+        {"E-belge adresi", &v.eBelgeAdresi},
+    };
+    for (const auto& [name, text] : texts)
+        if (!yazilabilir(*text))
+            return QString::fromUtf8(name) +
+                   QStringLiteral(" geçersiz karakter içeriyor (denetim karakteri veya Windows-1254 dışı).");
+    return std::nullopt;
+}
+
+void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
+    if (folder.trimmed().isEmpty()) throw KurulumHatasi(QStringLiteral("Kurulum klasörü verilmedi."));
+    if (const auto fault = KurulumDegerleriHatasi(values)) throw KurulumHatasi(*fault);
+    const QString target = QDir(folder).absolutePath();
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && !targetInfo.isDir())
+        throw KurulumHatasi(QStringLiteral("Kurulum klasörü bir dosya: ") + target);
+    const QString programKey =
+        values.programAnahtari.isEmpty() ? rastgeleAnahtar() : values.programAnahtari;
+
+    const QString parent = targetInfo.absolutePath();
+    if (!QDir().mkpath(parent))
+        throw KurulumHatasi(QStringLiteral("Klasör oluşturulamadı: ") + parent);
+    // The staging folder sits beside (or inside) the target so that the moves
+    // below are renames on one file system.
+    const bool yeni = !targetInfo.exists();
+    QTemporaryDir staging(yeni ? target + QStringLiteral(".kurulum-XXXXXX")
+                               : QDir(target).filePath(QStringLiteral(".kurulum-XXXXXX")));
+    if (!staging.isValid())
+        throw KurulumHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") + staging.errorString());
+    dosyalariYaz(staging.path(), values, programKey);
+
+    std::error_code ec;
+    if (yeni) {
+        std::filesystem::rename(staging.path().toStdString(), target.toStdString(), ec);
+        if (ec)
+            throw KurulumHatasi(QStringLiteral("Kurulum klasörü yerine konamadı: ") +
+                                QString::fromStdString(ec.message()));
+        staging.setAutoRemove(false);
+        // The staging folder was private to its maker; the installation is
+        // read by whoever runs the program at the workstation.
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+        return;
+    }
+    // An existing folder: the identity first, the settings file last, so that
+    // an interrupted move never leaves a folder that looks complete with a
+    // foreign key (the identity then fails to decipher and the login stops).
+    for (const QString& name : {kKimlikDosyasi, kAyarlarDosyasi, kKurulumDosyasi}) {
+        std::filesystem::rename(QDir(staging.path()).filePath(name).toStdString(),
+                                QDir(target).filePath(name).toStdString(), ec);
+        if (ec)
+            throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + name + QStringLiteral(": ") +
+                                QString::fromStdString(ec.message()));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// "Port Kontrol": whether the server answers on the presence port (10255)
+// and on the database port.
+class TfrmTransfer : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTivPort = 10255;
+
+    explicit TfrmTransfer(QWidget* parent = nullptr);
+
+    // Runs both checks and shows their pictures (also run on first show).
+    void kontrolEt();
+    bool tivAcik() const { return tivAcik_; }
+    bool sqlAcik() const { return sqlAcik_; }
+
+    QLabel* imgTIVON = nullptr;
+    QLabel* imgTIVOFF = nullptr;
+    QLabel* imgSQLON = nullptr;
+    QLabel* imgSQLOFF = nullptr;
+    QPushButton* btnTamam = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool kontrolEdildi_ = false;
+    bool tivAcik_ = false;
+    bool sqlAcik_ = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class MainContext;
+class QWidget;
+
+// Pages of the main window's page stack pgcWorkArea and the tool buttons of
+// tbrMain are contributed by the subsystems. Each subsystem registers its
+// pages before the main window is created (app/main.cpp calls the
+// subsystem's registration function); a page that is not registered has no
+// page and its tool button is not created.
+struct SayfaTanimi {
+    QString sayfaAdi;  // object name of the page: "tabArama", "tabSepet", ...
+    // Builds the page as a child of parent. The page installs the answers it
+    // gives to other pages in ctx.saglayicilar().
+    std::function<QWidget*(MainContext& ctx, QWidget* parent)> olustur;
+};
+
+// A tool button's own handler, for buttons that do more than show a page
+// (btnFinans resets its sub-pages, btnKampanya opens a dialog, ...).
+struct DugmeTanimi {
+    QString dugmeAdi;  // "btnFinans"
+    std::function<void(MainContext& ctx)> tiklandi;
+};
+
+class SayfaKayit {
+public:
+    static SayfaKayit& ortak();
+
+    void sayfaEkle(SayfaTanimi tanim);  // a second page of the same name replaces the first
+    void dugmeEkle(DugmeTanimi tanim);
+    const QList<SayfaTanimi>& sayfalar() const { return sayfalar_; }
+    const SayfaTanimi* sayfa(const QString& sayfaAdi) const;
+    const DugmeTanimi* dugme(const QString& dugmeAdi) const;
+    void temizle();
+
+private:
+    QList<SayfaTanimi> sayfalar_;
+    QList<DugmeTanimi> dugmeler_;
+};
+
+// Shorthands.
+inline void sayfaKaydet(SayfaTanimi t) { SayfaKayit::ortak().sayfaEkle(std::move(t)); }
+inline void dugmeKaydet(DugmeTanimi t) { SayfaKayit::ortak().dugmeEkle(std::move(t)); }

@@ -1,0 +1,144 @@
+#include "core/ui/MesajPencereleri.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/ui/AnaForm.h"
+#include "core/ui/Resimler.h"
+
+namespace {
+
+QLabel* resimEtiketi(QWidget* parent, const char* name, const QPixmap& pm) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setPixmap(pm);
+    l->setFixedSize(pm.size());
+    l->setVisible(false);
+    return l;
+}
+
+QLabel* mesajEtiketi(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("lblMesaj"));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+}  // namespace
+
+TfrmUyari::TfrmUyari(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmUyari"));
+    setFixedSize(360, 257);
+
+    imgOlumlu = resimEtiketi(this, "imgOlumlu", ui::resim::olumlu());
+    imgDikkat = resimEtiketi(this, "imgDikkat", ui::resim::dikkat());
+    imgUyari = resimEtiketi(this, "imgUyari", ui::resim::uyari());
+    lblMesaj = mesajEtiketi(this);
+
+    btnCopy = new QToolButton(this);
+    btnCopy->setObjectName(QStringLiteral("btnCopy"));
+    btnCopy->setIcon(ui::resim::kopya());
+    btnCopy->setAutoRaise(true);
+    btnCopy->setFocusPolicy(Qt::NoFocus);
+    btnCopy->setToolTip(QStringLiteral("Kopyala"));
+    connect(btnCopy, &QToolButton::clicked, this, &TfrmUyari::btnCopyClick);
+
+    btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
+    btnTamam->setObjectName(QStringLiteral("btnTamam"));
+    btnTamam->setDefault(true);
+    connect(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(imgOlumlu);
+    pictures->addWidget(imgDikkat);
+    pictures->addWidget(imgUyari);
+    pictures->addStretch();
+    auto* copyRow = new QHBoxLayout;
+    copyRow->addStretch();
+    copyRow->addWidget(btnCopy);
+    auto* text = new QVBoxLayout;
+    text->addLayout(copyRow);
+    text->addWidget(lblMesaj, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(pictures);
+    body->addLayout(text, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnTamam);
+    buttons->addStretch();
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(body, 1);
+    root->addLayout(buttons);
+}
+
+void TfrmUyari::mesajAyarla(const QString& text, int kind) {
+    lblMesaj->setText(text);
+    imgOlumlu->setVisible(kind == 0);
+    imgDikkat->setVisible(kind == 1);
+    imgUyari->setVisible(kind == 2);
+}
+
+QString TfrmUyari::mesaj() const { return lblMesaj->text(); }
+
+void TfrmUyari::btnCopyClick() {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(lblMesaj->text());
+}
+
+void TfrmUyari::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    ui::anaFormaOrtala(this);
+    btnTamam->setFocus();
+}
+
+TfrmSorgu::TfrmSorgu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmSorgu"));
+    setWindowTitle(QStringLiteral("Onay"));
+    setFixedSize(360, 180);
+
+    imgSorgu = resimEtiketi(this, "imgSorgu", ui::resim::sorgu());
+    imgSorgu->setVisible(true);
+    lblMesaj = mesajEtiketi(this);
+
+    btnEvet = new QPushButton(QStringLiteral("Evet"), this);
+    btnEvet->setObjectName(QStringLiteral("btnEvet"));
+    btnEvet->setDefault(true);
+    btnEvet->setAutoDefault(true);
+    connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
+    btnHayir = new QPushButton(QStringLiteral("Hayır"), this);
+    btnHayir->setObjectName(QStringLiteral("btnHayir"));
+    btnHayir->setAutoDefault(false);
+    connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(imgSorgu);
+    picture->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addLayout(picture);
+    body->addWidget(lblMesaj, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnEvet);
+    buttons->addWidget(btnHayir);
+    buttons->addStretch();
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(body, 1);
+    root->addLayout(buttons);
+}
+
+void TfrmSorgu::mesajAyarla(const QString& text) { lblMesaj->setText(text); }
+
+void TfrmSorgu::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    ui::anaFormaOrtala(this);
+    btnEvet->setFocus();
+}

@@ -1,0 +1,269 @@
+-- ap_Liste(@METIN text, @MARKA text, @CARIKOD text, @ANAGRUP text, @ALTGRUP1 text,
+--          @ALTGRUP2 text, @ARACMARKA text, @ARACMODEL text, @MUADIL text,
+--          @TAMAMLAYICI text, @STOKDURUM text, @KMP bool, @YENI bool, @ISPLASIYER bool)
+--
+-- The product list of the search page, priced for customer CARIKOD
+-- (columns: vw_katalog_liste). All given criteria must hold:
+--   METIN        every word of the text occurs somewhere in the product code,
+--                manufacturer code, name, brand or previous code, ignoring
+--                letter case and the Turkish letters (af_EngChange); a word
+--                listed as a misspelling in tb_robot is replaced by its right
+--                form first. The whole text also finds a product or
+--                manufacturer code typed without (or with other) separators.
+--                The text is matched literally: quotes, % and _ are ordinary
+--                characters.
+--   MARKA        supplier brand; ANAGRUP main category pattern ("03%");
+--   ALTGRUP1/2   sub-category codes (KOD_2, KOD_3); ARACMARKA/ARACMODEL the
+--                vehicle the product fits (tb_stokarac);
+--   MUADIL       equivalence group; TAMAMLAYICI a member list " ('A','B')";
+--   STOKDURUM    "S1".."S7": status of the first warehouse ("1VAR", "2KRT",
+--                "3YOL", "4SU", "5YOK", "3ARA", "3MAL"); blank: any;
+--   KMP, YENI    products with a campaign in force, new products;
+--   ISPLASIYER   representatives also see passive products (AKTIF = 0).
+--
+-- Row limit and order: at most 200 rows. The products whose code or
+-- manufacturer code equals the text come first, then those found by the code
+-- index, then the others; within each part rows are sorted by product code.
+-- When more than 200 products qualify, the list holds the first 200 of them
+-- in catalogue order (the order in which products were entered); the user
+-- narrows the text to see the rest. Products are chosen through the search
+-- indexes (TB_STOKARAMA, TB_STOKKODARAMA) or the index of the most selective
+-- criterion, and prices are computed for the chosen rows only.
+
+-- @ata
+SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10), ' '), char(13), ' '))
+         AS METIN_TEMIZ,
+       ifnull(:MARKA, '') AS MARKA, ifnull(:CARIKOD, '') AS CARIKOD,
+       ifnull(:ANAGRUP, '') AS ANAGRUP, ifnull(:ALTGRUP1, '') AS ALTGRUP1,
+       ifnull(:ALTGRUP2, '') AS ALTGRUP2, trim(ifnull(:ARACMARKA, '')) AS ARACMARKA,
+       trim(ifnull(:ARACMODEL, '')) AS ARACMODEL, trim(ifnull(:MUADIL, '')) AS MUADIL,
+       trim(ifnull(:TAMAMLAYICI, '')) AS TAMAMLAYICI,
+       CASE trim(ifnull(:STOKDURUM, '')) WHEN 'S1' THEN '1VAR' WHEN 'S2' THEN '2KRT'
+            WHEN 'S3' THEN '3YOL' WHEN 'S4' THEN '4SU' WHEN 'S5' THEN '5YOK'
+            WHEN 'S6' THEN '3ARA' WHEN 'S7' THEN '3MAL' ELSE '' END AS DURUM,
+       CASE WHEN ifnull(:KMP, 0) <> 0 THEN 1 ELSE 0 END AS KMP,
+       CASE WHEN ifnull(:YENI, 0) <> 0 THEN 1 ELSE 0 END AS YENI,
+       CASE WHEN ifnull(:ISPLASIYER, 0) <> 0 THEN 1 ELSE 0 END AS ISPLASIYER,
+       200 AS SATIR_SINIRI;
+-- @ata
+SELECT af_EngChange(:METIN_TEMIZ) AS ARAMA_METNI;
+
+-- The words of the text, misspellings corrected through the dictionary.
+CREATE TEMP TABLE IF NOT EXISTS liste_kelime (sira INTEGER PRIMARY KEY, kelime TEXT NOT NULL,
+                                              desen TEXT NOT NULL);
+DELETE FROM temp.liste_kelime;
+INSERT INTO temp.liste_kelime (kelime, desen)
+WITH RECURSIVE
+  parca (kelime, kalan) AS (
+    SELECT NULL, :ARAMA_METNI || ' '
+    UNION ALL
+    SELECT substr(kalan, 1, instr(kalan, ' ') - 1), ltrim(substr(kalan, instr(kalan, ' ') + 1))
+      FROM parca WHERE kalan <> ''),
+  sozluk (yanlis, dogru, kalan) AS MATERIALIZED (
+    SELECT NULL, af_EngChange(trim(d_kelime)),
+           replace(replace(af_EngChange(y_kelime), ',', ' '), ';', ' ') || ' '
+      FROM tb_robot WHERE EXISTS (SELECT 1 FROM parca WHERE kelime <> '')
+    UNION ALL
+    SELECT substr(kalan, 1, instr(kalan, ' ') - 1), dogru, ltrim(substr(kalan, instr(kalan, ' ') + 1))
+      FROM sozluk WHERE kalan <> ''),
+  duzgun (kelime) AS (
+    SELECT coalesce((SELECT z.dogru FROM sozluk z WHERE z.yanlis = p.kelime AND z.dogru <> '' LIMIT 1),
+                    p.kelime)
+      FROM parca p WHERE p.kelime <> '')
+SELECT kelime, replace(replace(replace(kelime, '\', '\\'), '%', '\%'), '_', '\_') FROM duzgun;
+
+-- FTS query: every word of three or more letters as a quoted phrase. Shorter
+-- words are checked on the candidates (the trigram index cannot hold them).
+-- @ata
+SELECT (SELECT group_concat('"' || replace(kelime, '"', '""') || '"', ' AND ')
+          FROM temp.liste_kelime WHERE length(kelime) >= 3) AS FTS_SORGU,
+       (SELECT count(*) FROM temp.liste_kelime) AS KELIME_SAYISI,
+       (SELECT count(*) FROM temp.liste_kelime WHERE length(kelime) < 3) AS KISA_SAYISI,
+       replace(replace(replace(replace(:ARAMA_METNI, ' ', ''), '-', ''), '.', ''), '/', '') AS KOD_KOMPAKT;
+-- @ata
+SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
+       CASE WHEN :MUADIL <> '' THEN CAST(:MUADIL AS INTEGER) END AS MUADIL_ID,
+       CASE WHEN :KELIME_SAYISI > 0 THEN CASE WHEN :FTS_SORGU IS NOT NULL THEN 'FTS' ELSE 'TARAMA' END
+            WHEN :TAMAMLAYICI <> '' THEN 'UYE'
+            WHEN :MUADIL <> '' THEN 'MUADIL'
+            WHEN :KMP <> 0 THEN 'KMP'
+            WHEN :ARACMARKA <> '' THEN 'ARAC'
+            WHEN :MARKA <> '' THEN 'MARKA'
+            WHEN :ALTGRUP1 <> '' THEN 'ALT'
+            WHEN :ANAGRUP <> '' AND :ANAGRUP <> '%' THEN 'ANA'
+            WHEN :YENI <> 0 THEN 'YENI'
+            ELSE 'TUM' END AS SURUCU;
+
+-- Members of a complementary group, from the quoted list " ('A','B')".
+CREATE TEMP TABLE IF NOT EXISTS liste_uye (stok_kodu TEXT PRIMARY KEY);
+DELETE FROM temp.liste_uye;
+INSERT OR IGNORE INTO temp.liste_uye (stok_kodu)
+WITH RECURSIVE
+  harf (i, tirnakta, tampon, cikti) AS (
+    SELECT 0, 0, '', NULL
+    UNION ALL
+    SELECT CASE WHEN tirnakta = 1 AND substr(:TAMAMLAYICI, i + 1, 2) = '''''' THEN i + 2 ELSE i + 1 END,
+           CASE WHEN tirnakta = 1 AND substr(:TAMAMLAYICI, i + 1, 2) = '''''' THEN 1
+                WHEN substr(:TAMAMLAYICI, i + 1, 1) = '''' THEN 1 - tirnakta
+                ELSE tirnakta END,
+           CASE WHEN tirnakta = 0 THEN ''
+                WHEN substr(:TAMAMLAYICI, i + 1, 2) = '''''' THEN tampon || ''''
+                WHEN substr(:TAMAMLAYICI, i + 1, 1) = '''' THEN ''
+                ELSE tampon || substr(:TAMAMLAYICI, i + 1, 1) END,
+           CASE WHEN tirnakta = 1 AND substr(:TAMAMLAYICI, i + 1, 1) = ''''
+                 AND substr(:TAMAMLAYICI, i + 1, 2) <> '''''' THEN tampon END
+      FROM harf WHERE i < length(:TAMAMLAYICI))
+SELECT cikti FROM harf WHERE cikti IS NOT NULL;
+
+CREATE TEMP TABLE IF NOT EXISTS liste_kriter (
+  MARKA TEXT, ANAGRUP TEXT, ALTGRUP1 TEXT, ALTGRUP2 TEXT, ARACMARKA TEXT, ARACMODEL TEXT,
+  MUADIL_ID INTEGER, UYE_VAR INTEGER, DURUM TEXT, KMP INTEGER, YENI INTEGER, ISPLASIYER INTEGER,
+  METIN TEXT);
+DELETE FROM temp.liste_kriter;
+INSERT INTO temp.liste_kriter
+VALUES (:MARKA, :ANAGRUP, :ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL_ID,
+        CASE WHEN :TAMAMLAYICI <> '' THEN 1 ELSE 0 END, :DURUM, :KMP, :YENI, :ISPLASIYER,
+        :METIN_TEMIZ);
+
+-- Products that satisfy every criterion but the text's long words (which the
+-- index has already checked on the candidates it gives).
+CREATE TEMP VIEW IF NOT EXISTS liste_uygun AS
+SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
+  FROM temp.liste_kriter k, tb_stoksabit s
+ WHERE (k.ISPLASIYER <> 0 OR s.AKTIF <> 0)
+   AND (k.MARKA = '' OR s.MARKA = k.MARKA)
+   AND (k.ANAGRUP = '' OR s.KOD_1 LIKE k.ANAGRUP)
+   AND (k.ALTGRUP1 = '' OR s.KOD_2 = k.ALTGRUP1)
+   AND (k.ALTGRUP2 = '' OR s.KOD_3 = k.ALTGRUP2)
+   AND (k.ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
+                                     WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MARKA = k.ARACMARKA
+                                       AND (k.ARACMODEL = '' OR a.ARAC_MODEL = k.ARACMODEL)))
+   AND (k.ARACMARKA <> '' OR k.ARACMODEL = ''
+        OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
+   AND (k.MUADIL_ID IS NULL OR s.MUADILID = k.MUADIL_ID)
+   AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
+   AND (k.DURUM = '' OR (SELECT st.DURUM1 FROM vw_katalog_stok st WHERE st.STOK_ID = s.STOK_ID) = k.DURUM)
+   AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU))
+   AND (k.YENI = 0 OR s.YENI <> 0)
+   AND NOT EXISTS (SELECT 1 FROM temp.liste_kelime w
+                    WHERE length(w.kelime) < 3
+                      AND af_EngChange(s.STOK_KODU || ' ' || s.URETICI_KODU || ' ' || s.STOK_ADI || ' '
+                                       || s.MARKA || ' ' || s.ONCEKI_KOD)
+                          NOT LIKE '%' || w.desen || '%' ESCAPE '\');
+
+CREATE TEMP TABLE IF NOT EXISTS liste_aday (STOK_ID INTEGER PRIMARY KEY, sira INTEGER NOT NULL);
+DELETE FROM temp.liste_aday;
+
+-- The code or manufacturer code typed in full.
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 0 FROM temp.liste_uygun u
+ WHERE :KELIME_SAYISI > 0 AND u.STOK_KODU = :METIN_TEMIZ
+ LIMIT :SATIR_SINIRI;
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 0 FROM temp.liste_uygun u
+ WHERE :KELIME_SAYISI > 0 AND u.URETICI_KODU = :METIN_TEMIZ
+   AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+ LIMIT :SATIR_SINIRI;
+-- @ata
+SELECT :SATIR_SINIRI - count(*) AS KALAN FROM temp.liste_aday;
+
+-- Codes typed without their separators.
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 1
+  FROM TB_STOKKODARAMA x
+  JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
+ WHERE :KOD_SORGU IS NOT NULL AND x.TB_STOKKODARAMA MATCH :KOD_SORGU
+   AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+ LIMIT :KALAN;
+-- @ata
+SELECT :SATIR_SINIRI - count(*) AS KALAN FROM temp.liste_aday;
+
+-- The words anywhere in the text of the product.
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM TB_STOKARAMA x
+  JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
+ WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
+   AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+ LIMIT :KALAN;
+-- Only words shorter than three letters: the candidates are read in order.
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2 FROM temp.liste_uygun u
+ WHERE :SURUCU = 'TARAMA' AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+ LIMIT :KALAN;
+
+-- Without a text the most selective criterion leads.
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM temp.liste_uye m
+  JOIN tb_stoksabit s ON s.STOK_KODU = m.stok_kodu
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'UYE'
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM tb_stoksabit s
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'MUADIL' AND s.MUADILID = :MUADIL_ID AND s.MUADILID <> 0
+ LIMIT :SATIR_SINIRI;
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT DISTINCT u.STOK_ID, 2
+  FROM vw_katalog_kampanya g
+  JOIN tb_stoksabit s ON s.STOK_KODU = g.STOK_KODU
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'KMP'
+ LIMIT :SATIR_SINIRI;
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT DISTINCT u.STOK_ID, 2
+  FROM tb_stokarac a
+  JOIN tb_stoksabit s ON s.STOK_KODU = a.STOK_KODU
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'ARAC' AND a.ARAC_MARKA = :ARACMARKA
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM tb_stoksabit s
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM tb_stoksabit s
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM tb_stoksabit s
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
+   AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111)
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2
+  FROM tb_stoksabit s
+  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+ WHERE :SURUCU = 'YENI' AND s.YENI <> 0
+ LIMIT :SATIR_SINIRI;
+INSERT INTO temp.liste_aday (STOK_ID, sira)
+SELECT u.STOK_ID, 2 FROM temp.liste_uygun u
+ WHERE :SURUCU = 'TUM'
+ LIMIT :SATIR_SINIRI;
+
+-- ap_ListeNew (catalogue view) marks its call here to receive the pictures.
+CREATE TEMP TABLE IF NOT EXISTS liste_gorunum (katalog INTEGER);
+-- @sonuc
+SELECT l.*,
+       CASE WHEN EXISTS (SELECT 1 FROM temp.liste_gorunum WHERE katalog = 1)
+            THEN (SELECT e.BILGI FROM TBLEVRAK e
+                   WHERE e.KOD = l.stok_kodu
+                     AND upper(substr(e.DOSYAADI, -3)) IN ('JPG', 'PNG', 'BMP', 'GIF')
+                   ORDER BY e.INCKEYNO LIMIT 1) END AS STOK_IMG
+  FROM temp.liste_aday a
+  JOIN vw_katalog_liste l ON l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
+ ORDER BY a.sira, l.stok_kodu;
+
+DELETE FROM temp.liste_aday;
+DELETE FROM temp.liste_kelime;
+DELETE FROM temp.liste_uye;
+DELETE FROM temp.liste_kriter;

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// A small schema of our own so that these tests do not depend on the
+// program's full schema files.
+inline QString dbTestSchema() {
+    return QStringLiteral(R"(
+CREATE TABLE TB_CARISABIT (CARI_KOD TEXT PRIMARY KEY, CARI_ISIM TEXT, PLASIYER_KODU TEXT, BAKIYE REAL DEFAULT 0);
+CREATE TABLE TBLCAHAR (INC INTEGER PRIMARY KEY, CARI_KOD TEXT, TARIH TEXT, VADE_TARIHI TEXT, BORC REAL DEFAULT 0, ALACAK REAL DEFAULT 0);
+CREATE TABLE TB_EBELGE (BELGE_NO TEXT, CARI_KOD TEXT, TIP TEXT, UUID TEXT);
+CREATE TABLE tb_not (id INTEGER PRIMARY KEY AUTOINCREMENT, cari_kod TEXT REFERENCES TB_CARISABIT(CARI_KOD), metin TEXT, tutar REAL);
+)");
+}
+
+inline QString dbTestViews() {
+    return QStringLiteral("CREATE VIEW VW_CARI AS SELECT CARI_KOD, CARI_ISIM, PLASIYER_KODU FROM TB_CARISABIT;");
+}

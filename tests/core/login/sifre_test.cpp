@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/login/GirisOrtami.h"
+#include "core/login/TfrmUserPasswordChange.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+// A customer logged in at terminal 2 (the dialog reads the user object only).
+void musteriGirmis(GirisOrtami& o) {
+    TDataListeModul& m = DataListeModul();
+    m.dbSirket.open(m.SirketBaglantisi(QStringLiteral("C100.t2.vtest")));
+    TProgramUser& u = ProgramUser();
+    u.KullaniciTipi = 0;
+    u.KullaniciKodu = QStringLiteral("C100");
+    u.CariKodu = QStringLiteral("C100");
+    u.TerninalNo = 2;
+    (void)o;
+}
+
+void doldur(TfrmUserPasswordChange& d, const QString& eski, const QString& yeni, const QString& tekrar) {
+    d.edtOldPassword->setText(eski);
+    d.edtNewPassword->setText(yeni);
+    d.edtConfirmPassword->setText(tekrar);
+}
+
+}  // namespace
+
+TEST(SifreDegistirme, HerDogrulamaMesajiVeOdaklananAlan) {
+    GirisOrtami ortam;
+    musteriGirmis(ortam);
+    const QString eski = QString::fromLatin1(GirisOrtami::kSifre);
+    struct Durum {
+        QString eski, yeni, tekrar, mesaj;
+        const char* odak;
+    };
+    const QList<Durum> durumlar = {
+        {QString(), QStringLiteral("a1"), QStringLiteral("a1"), QStringLiteral("Şifre Boş Bırakılamaz"),
+         "edtOldPassword"},
+        {eski, QString(), QStringLiteral("a1"), QStringLiteral("Şifre Boş Bırakılamaz"), "edtNewPassword"},
+        {eski, QStringLiteral("a1"), QString(), QStringLiteral("Şifre Boş Bırakılamaz"), "edtConfirmPassword"},
+        {eski, QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("Şifreler Uyuşmuyor...."),
+         "edtConfirmPassword"},
+        {eski, eski, eski, QStringLiteral("Aynı Şifreyi koyamazsınız. Farklı şifre yazınız..."), "edtNewPassword"},
+        {QStringLiteral("yanlis"), QStringLiteral("a1"), QStringLiteral("a1"),
+         QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), "edtOldPassword"},
+    };
+    const QVariant once = ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit"));
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.mesaj.toStdString());
+        ScriptedDialogs dialogs;
+        TfrmUserPasswordChange dlg(false);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        doldur(dlg, d.eski, d.yeni, d.tekrar);
+        QTest::mouseClick(dlg.btnTamam, Qt::LeftButton);
+        EXPECT_EQ(dialogs.texts(), QStringList{d.mesaj});
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                  QLatin1String(d.odak));
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit")), once);
+}
+
+TEST(SifreDegistirme, ZorunluykenKapanmazBasarilinceOzetYazilir) {
+    GirisOrtami ortam;
+    musteriGirmis(ortam);
+    ScriptedDialogs dialogs;
+    TfrmUserPasswordChange dlg(true);
+    dlg.show();
+    QTest::mouseClick(dlg.btnIptal, Qt::LeftButton);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList(3, QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...")));
+
+    dialogs.messages.clear();
+    doldur(dlg, QString::fromLatin1(GirisOrtami::kSifre), QStringLiteral("Yeni-Şifre1"), QStringLiteral("Yeni-Şifre1"));
+    QTest::mouseClick(dlg.btnTamam, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Şifreniz başarıyla değiştirildi...."));
+    EXPECT_EQ(dialogs.messages[0].kind, 0);
+    EXPECT_FALSE(dlg.Zorunlu);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit WHERE CARI_KOD='C100'")).toString(),
+              SifreOzeti(QStringLiteral("Yeni-Şifre1")));
+    // Other terminals keep their own password.
+    EXPECT_TRUE(ortam.deger(QStringLiteral("SELECT sifre1 FROM tb_carisabit WHERE CARI_KOD='C100'")).isNull());
+}
+
+TEST(SifreDegistirme, PlasiyerSifresiPlasiyerTablosundaDegisir) {
+    GirisOrtami ortam(0);
+    TDataListeModul& m = DataListeModul();
+    m.dbSirket.open(m.SirketBaglantisi(QStringLiteral("P01.t1.vtest")));
+    TProgramUser& u = ProgramUser();
+    u.KullaniciTipi = 1;
+    u.KullaniciKodu = QStringLiteral("P01");
+    u.CariKodu = QStringLiteral("C100");
+    u.TerninalNo = 1;
+    ScriptedDialogs dialogs;
+    TfrmUserPasswordChange dlg(false);
+    doldur(dlg, QString::fromLatin1(GirisOrtami::kSifre), QStringLiteral("b2"), QStringLiteral("b2"));
+    dlg.btnTamamClick();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Şifreniz başarıyla değiştirildi....")});
+    EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu='P01'")).toString(),
+              SifreOzeti(QStringLiteral("b2")));
+    // The customer's own password is not touched.
+    EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit")).toString(),
+              SifreOzeti(QString::fromLatin1(GirisOrtami::kSifre)));
+}
+
+TEST(SifreDegistirme, ZorunluDegilkenIptalKapatir) {
+    GirisOrtami ortam;
+    musteriGirmis(ortam);
+    ScriptedDialogs dialogs;
+    TfrmUserPasswordChange dlg(false);
+    dlg.show();
+    QTest::mouseClick(dlg.btnIptal, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/util/AyarDosyasi.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+class AyarDosyasiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = ProgramKlasoru();
+        ProgramKlasoruAyarla(dir.path());
+    }
+    void TearDown() override { ProgramKlasoruAyarla(QString()); }
+    QTemporaryDir dir;
+    QString previous;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(AyarDosyasiTest, WritesAndReadsInTheProgramFolder) {
+    EXPECT_TRUE(IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"),
+                       QStringLiteral("bayi_kodu"), QStringLiteral("C100 Şişli")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Ayarlar.ini"))));
+    EXPECT_EQ(IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"),
+                     QString()),
+              QStringLiteral("C100 Şişli"));
+    EXPECT_EQ(IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("yok"),
+                     QStringLiteral("varsayilan")),
+              QStringLiteral("varsayilan"));
+    EXPECT_EQ(IniOku(QStringLiteral("Baska.ini"), QStringLiteral("A"), QStringLiteral("B"),
+                     QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_TRUE(dialogs.systemMessages.isEmpty());
+}
+
+TEST_F(AyarDosyasiTest, ReadsAFileWrittenByHand) {
+    QFile f(dir.filePath(QStringLiteral("Ayarlar.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Connect]\r\nHost=abc+/d==\r\nPort=x\r\n[Giris]\r\nlocal=-1\r\n");
+    f.close();
+    EXPECT_EQ(IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), QString()),
+              QStringLiteral("abc+/d=="));
+    EXPECT_EQ(IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("local"), QString()),
+              QStringLiteral("-1"));
+}
+
+TEST_F(AyarDosyasiTest, UnreadableFileShowsTheSystemMessageAndGivesTheDefault) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Bozuk.ini")));  // a folder, not a file
+    EXPECT_EQ(IniOku(QStringLiteral("Bozuk.ini"), QStringLiteral("Connect"), QStringLiteral("Host"),
+                     QStringLiteral("def")),
+              QStringLiteral("def"));
+    ASSERT_EQ(dialogs.systemMessages.size(), 1);
+    EXPECT_EQ(dialogs.systemMessages[0], QStringLiteral("Hata: Ini dosyadan okunamadı"));
+    EXPECT_FALSE(IniYaz(QStringLiteral("Bozuk.ini"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("v")));
+    EXPECT_FALSE(IniYaz(QStringLiteral("yok/klasor/X.ini"), QStringLiteral("A"), QStringLiteral("B"),
+                        QStringLiteral("v")));
+    EXPECT_EQ(dialogs.systemMessages.size(), 1);  // writing fails silently
+}
+
+TEST_F(AyarDosyasiTest, RegistryWritesBelowSoftware) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("sys")));
+    EXPECT_TRUE(RegistryYaz(QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"),
+                            QStringLiteral("db.example,1433"), QStringLiteral("DBMSSOCN,db.example,1433")));
+    QSettings reg(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("HKEY_LOCAL_MACHINE"),
+                  QStringLiteral("SOFTWARE"));
+    EXPECT_EQ(reg.value(QStringLiteral("Microsoft/MSSQLServer/Client/ConnectTo/db.example,1433")).toString(),
+              QStringLiteral("DBMSSOCN,db.example,1433"));
+    EXPECT_FALSE(RegistryYaz(QStringLiteral("\\X"), QString(), QStringLiteral("v")));
+
+    // A place that cannot be written: false, nothing thrown.
+    QFile blocker(dir.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       dir.filePath(QStringLiteral("blocked/sub")));
+    EXPECT_FALSE(RegistryYaz(QStringLiteral("\\Microsoft"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+}  // namespace
