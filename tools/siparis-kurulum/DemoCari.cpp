@@ -24,7 +24,7 @@ Fiyat Uretici::fiyat(int musteri, int urun) const {
     const Urun& u = urun_[std::size_t(urun)];
     const Kosul& k = kosul_[std::size_t(musteri_[std::size_t(musteri)].kosulNo)];
     Fiyat f;
-    f.liste = f.baz = u.liste;
+    f.liste = f.baz = kurus(u.liste);
     for (int i = 0; i < 3; ++i) f.oran[std::size_t(i)] = k.genel[std::size_t(i)];
     const auto m = k.marka.find(u.marka);
     const std::array<double, 4>& o = m != k.marka.end() ? m->second : k.varsayilan;
@@ -33,8 +33,10 @@ Fiyat Uretici::fiyat(int musteri, int urun) const {
     if (c != kampanya_.end()) {
         f.kampanya = c->second.tip;
         if (c->second.tip == 1) {
-            f.baz = c->second.netFiat;
-            for (int i = 3; i < 7; ++i) f.oran[std::size_t(i)] = 0;
+            // Sells at the net price: no other discount; the fifth rate shows the equivalent.
+            f.baz = f.liste;
+            f.oran.fill(0);
+            f.oran[4] = f.liste > 0 ? 100.0 * (1.0 - c->second.netFiat / f.liste) : 0.0;
         } else {
             f.oran[4] = c->second.oran;
         }
@@ -212,7 +214,7 @@ QString Uretici::fatura(const Musteri& m, int mi, QDate tarih, const QString& ft
     double brut = 0, satIsk = 0, kdvMatrah = 0, miktarTop = 0;
     Fiyat f0;
     for (int s = 0; s < satirSayisi; ++s) {
-        const int ui = rastgeleUrun(r);
+        const int ui = belgeUrunu(r);
         Urun& u = urun_[std::size_t(ui)];
         const Fiyat f = fiyat(mi, ui);
         f0 = f;

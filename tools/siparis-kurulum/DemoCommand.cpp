@@ -9,12 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
-#if __has_include("core/config/Kurulum.h")
 #include "core/config/Kurulum.h"
-#define DEMO_KURULUM_YAZAR 1
-#endif
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
 
 namespace kurulum {
 namespace {
@@ -70,26 +67,6 @@ QString secenekleriOku(const QStringList& args, Secenekler& s) {
     return {};
 }
 
-QString kaynakMetni(const QString& ad) {
-    QFile f(QStringLiteral(":/database/sqlite/") + ad);
-    if (!f.open(QIODevice::ReadOnly)) throw demo::DemoHatasi(QStringLiteral("Veritabanı tanımı bulunamadı: %1").arg(ad));
-    return QString::fromUtf8(f.readAll());
-}
-
-// A new database file with the program's tables and views.
-void veritabaniKur(const QString& dosya) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw demo::DemoHatasi(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(dosya));
-    }
-    sqlite3_close(db);
-    demo::Veritabani v(dosya);
-    v.calistir(kaynakMetni(QStringLiteral("schema.sql")));
-    v.calistir(kaynakMetni(QStringLiteral("views.sql")));
-}
-
-#ifdef DEMO_KURULUM_YAZAR
 void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp) {
     KurulumDegerleri d;
     d.musteri = g.kod;
@@ -104,7 +81,6 @@ void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp) {
     d.eBelgeAdresi = QStringLiteral("https://ebelge.dorvelan.example.invalid");
     KurulumYaz(klasor, d);
 }
-#endif
 
 }  // namespace
 
@@ -123,13 +99,11 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
     sure.start();
     try {
         if (!QDir().mkpath(klasor)) throw demo::DemoHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
-        veritabaniKur(dosya);
+        db::createDatabase(dosya);
         const demo::DemoOzet ozet = demo::demoVerisiYaz(dosya, s.ayar);
-#ifdef DEMO_KURULUM_YAZAR
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[0]), demo::musteriGirisi(), 1);
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[1]), demo::plasiyerGirisi(), 0);
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[2]), demo::destekGirisi(), 0);
-#endif
         out << "Demo veritabanı: " << QDir::toNativeSeparators(dosya) << "\n"
             << "  " << ozet.urun << " ürün (" << ozet.resim << " resimli), " << ozet.musteri << " müşteri, "
             << ozet.plasiyer << " plasiyer, " << ozet.fatura << " fatura, " << ozet.siparis << " sipariş, "
@@ -156,8 +130,11 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
             QFile::remove(dosya + QStringLiteral("-journal"));
             for (const QString& k : kurulumlar) QDir(QDir(klasor).filePath(k)).removeRecursively();
         }
-        const auto* d = dynamic_cast<const demo::DemoHatasi*>(&e);
-        err << "siparis-kurulum demo: " << (d ? d->mesaj : QString::fromLocal8Bit(e.what())) << "\n";
+        QString mesaj = QString::fromUtf8(e.what());
+        if (const auto* d = dynamic_cast<const demo::DemoHatasi*>(&e)) mesaj = d->mesaj;
+        if (const auto* k = dynamic_cast<const KurulumHatasi*>(&e)) mesaj = k->message();
+        if (const auto* v = dynamic_cast<const db::DbError*>(&e)) mesaj = v->message();
+        err << "siparis-kurulum demo: " << mesaj << "\n";
         return 1;
     }
 }

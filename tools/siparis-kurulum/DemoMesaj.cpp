@@ -79,7 +79,7 @@ void Uretici::mesajlar() {
     auto ist = komut("INSERT INTO TB_ISTEKSIKAYET (CARI_KOD, KAYITID, MESSAGE, KAYIT_ZAMANI) VALUES (?,?,?,?)");
     ist->ekle(musteri_.front().kod, musteri_.front().kod, "Ürün resimlerinin büyütülebilmesini istiyoruz.", an(bugun_.addDays(-3), 50000));
 
-    // Search log and current connections.
+    // Search log.
     auto ar = komut("INSERT INTO TB_ARAMA (KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, ZAMANI) VALUES (?,?,?,?,?,?)");
     static const char* const aramalar[] = {"BALATA", "FİLTRE", "AMORTİSÖR", "TRİGER", "BUJİ", "RADYATÖR"};
     for (int i = 0; i < 60; ++i) {
@@ -87,11 +87,6 @@ void Uretici::mesajlar() {
         ar->ekle(m.kod, 1, QStringLiteral("[Hızlı Arama]->{%1} ").arg(QString::fromUtf8(r.sec(aramalar))), r.aralik(0, 400),
                  double(r.aralik(1, 240)), an(bugun_.addDays(-r.aralik(0, 30)), r.aralik(28800, 64800)));
     }
-    auto bg = komut("INSERT INTO tb_baglanti (PROGRAM_NAME, CLIENT_IP, DB_NAME, LOGIN_TIME, LAST_BATCH) VALUES (?,?,?,?,?)");
-    for (int i = 0; i < std::min<int>(3, int(musteri_.size())); ++i)
-        bg->ekle(musteri_[std::size_t(i * 3)].kod + QStringLiteral(".t1.v") + SIPARIS_VERSION,
-                 QStringLiteral("10.0.%1.%2").arg(i).arg(20 + i), "siparis.db", an(bugun_, 30000 + i * 900), an(bugun_, 36000));
-
     // Bank accounts, shipping methods, the other payment system, bonus rates.
     auto bh = komut("INSERT INTO TB_BANKAHESAP (banka_adi, subesi, hesap_no, iban_no, aciklama, SIRA) VALUES (?,?,?,?,?,?)");
     int s = 0;

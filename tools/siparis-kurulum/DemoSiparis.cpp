@@ -109,7 +109,7 @@ void Uretici::uygulamaSiparisleri() {
         std::vector<Satir> v;
         for (int k = 0; k < adet; ++k) {
             Satir s;
-            s.urun = rastgeleUrun(r);
+            s.urun = belgeUrunu(r);
             s.miktar = double(urun_[std::size_t(s.urun)].br1) * r.aralik(1, 6);
             s.f = fiyat(mi, s.urun);
             if (plasiyer && r.olasilik(0.15)) s.cep = double(r.aralik(2, 5));

@@ -2,7 +2,8 @@
 
 #include "tools/siparis-kurulum/DemoUreticiIc.h"
 
-#include <QCryptographicHash>
+#include "core/util/Kodlama.h"
+
 #include <QTime>
 
 namespace demo {
@@ -34,13 +35,8 @@ QString Uretici::belgeNo(QChar seri, int& sayac) const {
     return QString(seri) + QStringLiteral("%1").arg(++sayac, 14, 10, QLatin1Char('0'));
 }
 
-// The password digest of the program: MD5 of the Windows-1254 bytes as upper-case
-// hex. The demo passwords are plain ASCII, whose bytes are the same in Latin-1.
-QString Uretici::ozet(const QString& sifre) const {
-    return QString::fromLatin1(QCryptographicHash::hash(sifre.toLatin1(), QCryptographicHash::Md5).toHex().toUpper());
-}
-
-QString Uretici::kodluSifre(const QString&) const { return QString(); }
+QString Uretici::ozet(const QString& sifre) const { return SifreOzeti(sifre); }
+QString Uretici::kodluSifre(const QString& sifre) const { return MetinKodla(sifre); }
 
 DemoOzet Uretici::calistir() {
     db_.calistir(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; PRAGMA cache_size = -262144;"

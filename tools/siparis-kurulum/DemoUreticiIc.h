@@ -95,6 +95,15 @@ private:
     // helpers
     QString stokKodu(int i) const;
     int rastgeleUrun(Rastgele& r) const { return r.aralik(0, urunSayisi_ - 1); }
+    // A product for a document line: not one sold at a campaign net price, whose
+    // line carries no general discounts while the document's header does.
+    int belgeUrunu(Rastgele& r) const {
+        for (;;) {
+            const int u = rastgeleUrun(r);
+            const auto k = kampanya_.find(u);
+            if (k == kampanya_.end() || k->second.tip != 1) return u;
+        }
+    }
     Fiyat fiyat(int musteri, int urun) const;
     QString belgeNo(QChar seri, int& sayac) const;
     static QString gun(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
