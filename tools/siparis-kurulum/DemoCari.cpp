@@ -16,6 +16,17 @@ QString uuid(Rastgele& r) {
     return hex(8) + QLatin1Char('-') + hex(4) + QLatin1Char('-') + hex(4) + QLatin1Char('-') + hex(4) + QLatin1Char('-') + hex(12);
 }
 
+// A name as the local part of an e-mail address: lower case, Turkish letters folded.
+QString epostaAdi(const QString& ad) {
+    static const QString tr = QStringLiteral("çğıöşüÇĞİÖŞÜ"), en = QStringLiteral("cgiosucgiosu");
+    QString s;
+    for (QChar c : ad) {
+        const int i = tr.indexOf(c);
+        s += i >= 0 ? en[i] : (c == QLatin1Char(' ') ? QLatin1Char('.') : c.toLower());
+    }
+    return s;
+}
+
 const char* const kKargoFirmalari[] = {"HIZLI KARGO", "YILDIZ AMBAR", "ANADOLU NAKLİYAT", "KENDİ ARACIMIZ"};
 
 }  // namespace
@@ -180,7 +191,7 @@ void Uretici::plasiyerler() {
                 QStringLiteral("AND PLASIYER_KODU = '%1'").arg(kod), 1, 1, 0, 0, i == 0 ? 1 : 0, "PLASIYER",
                 QStringLiteral("NTS%1").arg(i + 1, 2, 10, QLatin1Char('0')), kodluSifre(QStringLiteral("nts%1").arg(i + 1)));
         k->ekle(kod, ad, QStringLiteral("0532 41%1 %2 %3").arg(i).arg(10 + i * 7).arg(20 + i * 3),
-                ad.toLower().replace(QLatin1Char(' '), QLatin1Char('.')) + QStringLiteral("@dorvelan.example.invalid"));
+                epostaAdi(ad) + QStringLiteral("@dorvelan.example.invalid"));
     }
     p->ekle(destekGirisi().kod, "", "Satış Destek", ozet(destekGirisi().sifre), 2, "", 1, 0, 1, 1, 1, "DESTEK",
             "NTSDESTEK", kodluSifre(QStringLiteral("ntsdestek")));
