@@ -29,8 +29,8 @@
 CREATE VIEW vw_katalog_kampanya AS
 SELECT kd.STOK_KODU, k.KAMPANYA_ID, k.KAMPANYA_TIPI, k.KAMPANYA_KODU, kd.NET_FIAT, kd.ISK_ORANI
   FROM TB_KAMPANYADETAY kd
- CROSS JOIN TB_KAMPANYA k
- WHERE k.KAMPANYA_ID = kd.KAMPANYA_ID AND k.AKTIF = 1
+  JOIN TB_KAMPANYA k ON k.KAMPANYA_ID = kd.KAMPANYA_ID
+ WHERE k.AKTIF = 1
    AND date('now', 'localtime') BETWEEN date(k.BASLAMA_TARIHI) AND date(k.BITIS_TARIHI);
 
 -- Product-level values: list price, balances and stock states, flags and the
