@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace ui {
+class Grid;
+}
+
+// Registers the basket page tabSepet with the main window's page registry.
+// The page installs sepetiYenile, sepetDoluMu and sepeteEkle (SiparisEkle
+// with origin 'liste') in the main context when it is built.
+void siparisSayfalariniKaydet();
+
+// A column of the search grid as the add-to-basket dialog needs to know it.
+struct AramaSutunu {
+    bool gorunur = true;
+    QString baslik;
+};
+
+// What the basket screens ask of other subsystems. The main program installs
+// these; an empty one makes its command do nothing.
+struct SiparisKancalari {
+    // The lookup dialog: list kind ("rbCari", "rbPlsAcikSepet",
+    // "rbMusteriAcikSepet", "rbTumAcikSepet") and restriction lines; answers
+    // the chosen customer code, empty when cancelled.
+    std::function<QString(const QString& listeTuru, const QStringList& kisit)> rehber;
+    // The equivalents dialog for a group code; it is told which stock-status
+    // and balance columns of the basket grid are visible.
+    std::function<void(const QString& muadilKod, const QStringList& gorunurSutunlar)> muadilGoster;
+    // The picture viewer for a product.
+    std::function<void(const QString& stokKodu)> resimGoster;
+    // Stock-status hint for a sales representative (open orders of the product).
+    std::function<QString(const QString& stokKodu)> plasiyerStokDurumIpucu;
+    // Spreadsheet export of a grid's visible columns and rows.
+    std::function<void(ui::Grid& grid)> excelAktar;
+    // A column of the search grid by object name; empty when the search grid
+    // is not part of this build (the column then counts as visible).
+    std::function<std::optional<AramaSutunu>(const QString& sutunAdi)> aramaSutunu;
+};
+SiparisKancalari& siparisKancalari();
