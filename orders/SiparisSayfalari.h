@@ -4,10 +4,6 @@
 #include <functional>
 #include <optional>
 
-namespace ui {
-class Grid;
-}
-
 // Registers the basket page tabSepet with the main window's page registry.
 // The page installs sepetiYenile, sepetDoluMu and sepeteEkle (SiparisEkle
 // with origin 'liste') in the main context when it is built.
@@ -33,8 +29,6 @@ struct SiparisKancalari {
     std::function<void(const QString& stokKodu)> resimGoster;
     // Stock-status hint for a sales representative (open orders of the product).
     std::function<QString(const QString& stokKodu)> plasiyerStokDurumIpucu;
-    // Spreadsheet export of a grid's visible columns and rows.
-    std::function<void(ui::Grid& grid)> excelAktar;
     // A column of the search grid by object name; empty when the search grid
     // is not part of this build (the column then counts as visible).
     std::function<std::optional<AramaSutunu>(const QString& sutunAdi)> aramaSutunu;

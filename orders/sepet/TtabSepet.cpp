@@ -129,6 +129,9 @@ void TtabSepet::kur() {
     auto* il = new QVBoxLayout(islem);
     actHemenSiparis = eylem(this, "actHemenSiparis", QStringLiteral("Hemen"));
     actSepetSil = eylem(this, "actSepetSil", QStringLiteral("Tüm Sepeti Sil"));
+    actSepetOpen = eylem(this, "actSepetOpen", QStringLiteral("Sepeti Yenile"));
+    addAction(actSepetOpen);
+    connect(actSepetOpen, &QAction::triggered, this, [this] { actSepetOpenExecute(); });
     addAction(actHemenSiparis);
     addAction(actSepetSil);
     btnSiparisGonder = new QPushButton(QStringLiteral("Sipariş Gönder"), islem);

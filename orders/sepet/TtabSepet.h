@@ -84,6 +84,7 @@ public:
     QPushButton* btnSepetSil = nullptr;
     QAction* actHemenSiparis = nullptr;
     QAction* actSepetSil = nullptr;
+    QAction* actSepetOpen = nullptr;
     QMenu* ppSepet = nullptr;
     QAction* mnSatirSil = nullptr;
     QAction* mnMiktarDegistir = nullptr;

@@ -16,6 +16,7 @@
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
 #include "core/urun/TStokBilgi.h"
 #include "orders/SiparisSayfalari.h"
@@ -252,7 +253,7 @@ void TtabSepet::grdSepetViewCellDblClick(int dataRow, int column) {
 
 void TtabSepet::mnExcelClick() {
     if (ProgramUser().KullaniciTipi != 2) return;
-    if (siparisKancalari().excelAktar) siparisKancalari().excelAktar(*grdSepet);
+    ui::SaveToExcel(*grdSepet, window());
 }
 
 void TtabSepet::mnStokKoduKopyalaClick() {

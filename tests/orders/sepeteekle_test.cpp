@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Koliler, KoliTeklifi,
                                            KoliDurumu{12, 5, false, true, 5}, KoliDurumu{12, 24, false, true, 24},
                                            KoliDurumu{12, 12, false, true, 12}, KoliDurumu{12, 13, true, true, 24},
                                            KoliDurumu{12, 6, true, true, 12}, KoliDurumu{1, 7, false, true, 7},
-                                           KoliDurumu{2, 3, true, true, 4}));
+                                           KoliDurumu{2, 3, true, true, 4}, KoliDurumu{0, 7, false, true, 7}));
 
 // ---------------------------------------------------------------- pocket discount and price
 
