@@ -18,10 +18,6 @@ struct AramaSutunu {
 // What the basket screens ask of other subsystems. The main program installs
 // these; an empty one makes its command do nothing.
 struct SiparisKancalari {
-    // The lookup dialog: list kind ("rbCari", "rbPlsAcikSepet",
-    // "rbMusteriAcikSepet", "rbTumAcikSepet") and restriction lines; answers
-    // the chosen customer code, empty when cancelled.
-    std::function<QString(const QString& listeTuru, const QStringList& kisit)> rehber;
     // The equivalents dialog for a group code; it is told which stock-status
     // and balance columns of the basket grid are visible.
     std::function<void(const QString& muadilKod, const QStringList& gorunurSutunlar)> muadilGoster;

@@ -14,7 +14,7 @@
 #include "core/login/CariKisit.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
-#include "orders/SiparisSayfalari.h"
+#include "core/ui/Rehber.h"
 
 namespace {
 QLineEdit* kutu(QWidget* parent, const char* ad, bool saltOkunur) {
@@ -91,14 +91,13 @@ bool TfrmSepetCariDegistirme::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfrmSepetCariDegistirme::btnCariSecClick() {
-    const auto& rehber = siparisKancalari().rehber;
-    if (!rehber) return;
+    if (!ui::rehberAciciVar()) return;
     const QStringList& kisit = ProgramUser().PlasiyerCariKisit;
     if (!GecersizKisitSatiri(kisit).isEmpty()) {
         MesajGoster(KisitHataMesaji(), 2);
         return;
     }
-    const QString kod = rehber(QStringLiteral("rbCari"), kisit);
+    const QString kod = ui::RehberAc(rbCari, false, &kisit);
     if (kod.isEmpty()) return;
     edtYeniCariKod->setText(kod);
     edtYeniCariKodExit();

@@ -104,7 +104,7 @@ private:
     void sutunDegisti(int sutun);
     QString odakStokKodu() const;
     void cariPaneliniYukle();
-    void acikSepetSec(const QString& listeTuru, const QStringList& kisit);
+    void acikSepetSec(int listeTuru, const QStringList& kisit);
 
     SepetToplamlari toplamlar_;
     QHash<qint64, int> yuklenenOnay_;   // sp_onay per key as loaded

@@ -18,6 +18,7 @@
 #include "core/ui/DialogService.h"
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
+#include "core/ui/Rehber.h"
 #include "core/urun/TStokBilgi.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
@@ -40,11 +41,6 @@ void kapsamParametreleri(db::Query& q, bool tumu) {
     q.setParam(QStringLiteral("TUMU"), tumu);
 }
 
-QString tirnakla(const QString& s) {
-    QString t = s;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
 
 }  // namespace
 
@@ -275,29 +271,27 @@ void TtabSepet::mnCariDegistirClick() {
 
 // ---------------------------------------------------------------- open baskets
 
-void TtabSepet::acikSepetSec(const QString& listeTuru, const QStringList& kisit) {
-    const auto& rehber = siparisKancalari().rehber;
-    if (!rehber) return;
+void TtabSepet::acikSepetSec(int listeTuru, const QStringList& kisit) {
+    if (!ui::rehberAciciVar()) return;
     if (!GecersizKisitSatiri(kisit).isEmpty()) {
         MesajGoster(KisitHataMesaji(), 2);
         return;
     }
-    const QString kod = rehber(listeTuru, kisit);
+    const QString kod = ui::RehberAc(static_cast<TRehberListType>(listeTuru), false, &kisit);
     if (!kod.isEmpty()) ProgramUser().MusteriYukle(kod, 1);
 }
 
 void TtabSepet::ackSepetSecimExecute() {
     if (!OturumAcik || !ProgramUser().plasiyer()) return;
-    acikSepetSec(QStringLiteral("rbPlsAcikSepet"),
-                 {QStringLiteral("and plasiyer_kodu = ") + tirnakla(ProgramUser().KullaniciKodu)});
+    acikSepetSec(rbPlsAcikSepet, {ui::kisitEsittir(QStringLiteral("plasiyer_kodu"), ProgramUser().KullaniciKodu)});
 }
 
 void TtabSepet::ackMusteriSepetSecimExecute() {
     if (!OturumAcik || !ProgramUser().plasiyer()) return;
-    acikSepetSec(QStringLiteral("rbMusteriAcikSepet"), ProgramUser().PlasiyerCariKisit);
+    acikSepetSec(rbMusteriAcikSepet, ProgramUser().PlasiyerCariKisit);
 }
 
 void TtabSepet::ackTumSepetSecimExecute() {
     if (!OturumAcik || ProgramUser().KullaniciTipi != 2) return;
-    acikSepetSec(QStringLiteral("rbTumAcikSepet"), {});
+    acikSepetSec(rbTumAcikSepet, {});
 }

@@ -19,6 +19,7 @@
 #include "core/db/SqliteEngine.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
+#include "core/ui/Rehber.h"
 #include "core/urun/TStokBilgi.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/sepeteekle/TfrmSiparisEkle.h"
@@ -47,6 +48,7 @@ public:
         user = std::make_unique<TProgramUser>();
         ProgramUserKur(user.get());
         siparisKancalari() = SiparisKancalari{};
+        ui::rehberAciciKur({});
         StokBilgi() = TStokBilgi{};
 
         // Customers without a price condition: every discount rate is 0.
@@ -60,6 +62,7 @@ public:
     }
     ~SepetOrtami() {
         siparisKancalari() = SiparisKancalari{};
+        ui::rehberAciciKur({});
         ProgramUserKur(nullptr);
         PropertiesKur(nullptr);
         OturumAcik = false;

@@ -15,6 +15,7 @@
 #include "core/login/CariPaneli.h"
 #include "core/main/SayfaKayit.h"
 #include "core/ui/Grid.h"
+#include "core/ui/Rehber.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {
@@ -140,11 +141,11 @@ TEST(SepetSayfasi, OpenBasketShortcutsUseTheLookupsWithTheirRestrictions) {
     sayfa.baglamaBagla(ana);
     QStringList turler;
     QList<QStringList> kisitlar;
-    siparisKancalari().rehber = [&](const QString& tur, const QStringList& k) {
-        turler << tur;
-        kisitlar << k;
+    ui::rehberAciciKur([&](TRehberListType tur, bool, const QStringList* k) {
+        turler << QString::number(tur);
+        kisitlar << (k ? *k : QStringList());
         return QStringLiteral("C200");
-    };
+    });
     // A customer may use none of them.
     for (const char* ad : {"ackSepetSecim", "ackMusteriSepetSecim", "ackTumSepetSecim"}) ana.eylem(QLatin1String(ad))->trigger();
     EXPECT_TRUE(turler.isEmpty());
@@ -155,7 +156,7 @@ TEST(SepetSayfasi, OpenBasketShortcutsUseTheLookupsWithTheirRestrictions) {
     ana.eylem(QStringLiteral("ackSepetSecim"))->trigger();
     ana.eylem(QStringLiteral("ackMusteriSepetSecim"))->trigger();
     ana.eylem(QStringLiteral("ackTumSepetSecim"))->trigger();  // sales support only
-    EXPECT_EQ(turler, (QStringList{QStringLiteral("rbPlsAcikSepet"), QStringLiteral("rbMusteriAcikSepet")}));
+    EXPECT_EQ(turler, (QStringList{QString::number(rbPlsAcikSepet), QString::number(rbMusteriAcikSepet)}));
     ASSERT_EQ(kisitlar.size(), 2);
     // The login code is quoted as a value, never as SQL.
     EXPECT_EQ(kisitlar[0], QStringList{QStringLiteral("and plasiyer_kodu = 'P0''1'")});
@@ -165,7 +166,7 @@ TEST(SepetSayfasi, OpenBasketShortcutsUseTheLookupsWithTheirRestrictions) {
     o.user->KullaniciTipi = 2;
     o.user->Plasiyermi = QStringLiteral("E");
     ana.eylem(QStringLiteral("ackTumSepetSecim"))->trigger();
-    EXPECT_EQ(turler.last(), QStringLiteral("rbTumAcikSepet"));
+    EXPECT_EQ(turler.last(), QString::number(rbTumAcikSepet));
     EXPECT_TRUE(kisitlar.last().isEmpty());
 
     // A restriction line that is no plain condition is refused before the lookup.

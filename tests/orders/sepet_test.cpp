@@ -8,6 +8,7 @@
 
 #include "SepetOrtami.h"
 #include "core/ui/Grid.h"
+#include "core/ui/Rehber.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
 #include "orders/sepet/TtabSepet.h"
 
@@ -301,16 +302,16 @@ TEST(Sepet, UnknownTargetKeepsTheFocusOnTheCodeField) {
     EXPECT_TRUE(f.edtYeniCariKodExit());
     EXPECT_EQ(f.edtYeniCariIsim->text(), QStringLiteral("Kaya Yedek Parça"));
 
-    QString tur;
+    int tur = -1;
     QStringList kisit;
     o.user->PlasiyerCariKisit = {QStringLiteral("and PLASIYER_KODU = 'P1'")};
-    siparisKancalari().rehber = [&](const QString& t, const QStringList& k) {
+    ui::rehberAciciKur([&](TRehberListType t, bool, const QStringList* k) {
         tur = t;
-        kisit = k;
+        kisit = k ? *k : QStringList();
         return QStringLiteral("C100");
-    };
+    });
     f.btnCariSecClick();
-    EXPECT_EQ(tur, QStringLiteral("rbCari"));
+    EXPECT_EQ(tur, rbCari);
     EXPECT_EQ(kisit, o.user->PlasiyerCariKisit);
     EXPECT_EQ(f.edtYeniCariKod->text(), QStringLiteral("C100"));
 }
