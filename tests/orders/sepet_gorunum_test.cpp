@@ -1,0 +1,111 @@
+// What the basket grid says and paints about its rows, and the row writer
+// that the other screens share.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "SepetOrtami.h"
+#include "core/config/Renk.h"
+#include "core/ui/Grid.h"
+#include "orders/sepet/TtabSepet.h"
+
+namespace {
+
+QVariant hucre(TtabSepet& s, int satir, const char* sutun, int rol) {
+    ui::GridModel* m = s.grdSepet->model();
+    return m->data(m->index(m->gorunumSatiri(satir), s.grdSepet->sutunIndeksi(QLatin1String(sutun))), rol);
+}
+
+int satirBul(TtabSepet& s, const QString& stok) {
+    const db::DataSet& v = s.grdSepet->veri();
+    for (int r = 0; r < v.recordCount(); ++r)
+        if (v.value(r, QStringLiteral("stok_kodu")).toString() == stok) return r;
+    return -1;
+}
+
+}  // namespace
+
+TEST(SepetGorunum, HintsOfStockFactoryAndEquivalentColumns) {
+    SepetOrtami o;
+    o.sql("UPDATE tb_stoksabit SET TEDARIKCI_STOK = 1, TEDARIKCI_ACIKLAMA = 'Fabrikada 40 adet' WHERE STOK_KODU = 'A1'");
+    // B2 and D4 are equivalents; D4 has stock, B2 none.
+    o.sql("UPDATE tb_stoksabit SET MUADILID = 7 WHERE STOK_KODU IN ('B2', 'D4')");
+    o.sql("INSERT INTO TB_STOKBAKIYE (STOK_KODU, DEPO1) VALUES ('D4', 5)");
+    for (const char* k : {"A1", "B2", "D4"})
+        o.sepetSatiri(QStringLiteral("C100"), QString::fromLatin1(k), 1, QStringLiteral("H"), QString(), 2,
+                      QStringLiteral("C100"));
+    TtabSepet s;
+    s.actSepetOpenExecute();
+    const int a1 = satirBul(s, QStringLiteral("A1")), b2 = satirBul(s, QStringLiteral("B2")),
+              d4 = satirBul(s, QStringLiteral("D4"));
+    EXPECT_EQ(hucre(s, a1, "grdSepetViewFabrikaStok", Qt::ToolTipRole).toString(), QStringLiteral("Fabrikada 40 adet"));
+    EXPECT_FALSE(hucre(s, b2, "grdSepetViewFabrikaStok", Qt::ToolTipRole).isValid());
+    EXPECT_EQ(hucre(s, b2, "grdv_spt_Muadil", Qt::ToolTipRole).toString(), QStringLiteral("Muadili var, stokta mevcut"));
+    EXPECT_EQ(hucre(s, d4, "grdv_spt_Muadil", Qt::ToolTipRole).toString(),
+              QStringLiteral("Muadili var, stokta mevcut değil"));
+    EXPECT_FALSE(hucre(s, a1, "grdv_spt_Muadil", Qt::ToolTipRole).isValid());
+    EXPECT_EQ(hucre(s, d4, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("Stok Var"));
+    EXPECT_EQ(hucre(s, a1, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("Stok Yok"));
+
+    // A representative reads the open orders of the product instead.
+    o.plasiyerOl();
+    siparisKancalari().plasiyerStokDurumIpucu = [](const QString& stok) { return QStringLiteral("açık: ") + stok; };
+    EXPECT_EQ(hucre(s, d4, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("açık: D4"));
+
+    // Balance cells: green above 0, red otherwise.
+    EXPECT_EQ(hucre(s, d4, "Grdv_Spt_Bakiye", Qt::BackgroundRole).value<QColor>(), QColor(121, 255, 121));
+    EXPECT_EQ(hucre(s, a1, "Grdv_Spt_Bakiye", Qt::BackgroundRole).value<QColor>(), QColor(255, 91, 91));
+}
+
+TEST(SepetGorunum, CampaignRowsAndColourClasses) {
+    SepetOrtami o;
+    o.sql("UPDATE tb_stoksabit SET RENK1 = 2 WHERE STOK_KODU = 'B2'");
+    o.sql("UPDATE tb_stoksabit SET RENK1 = 3 WHERE STOK_KODU = 'D4'");
+    for (const char* k : {"A1", "B2", "D4"})
+        o.sepetSatiri(QStringLiteral("C100"), QString::fromLatin1(k), 1, QStringLiteral("H"), QString(), 2,
+                      QStringLiteral("C100"));
+    TtabSepet s;
+    s.actSepetOpenExecute();
+    const int a1 = satirBul(s, QStringLiteral("A1")), b2 = satirBul(s, QStringLiteral("B2")),
+              d4 = satirBul(s, QStringLiteral("D4"));
+    // No colour class: the default style.
+    EXPECT_FALSE(hucre(s, a1, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
+    // Without a main window no colour setting is known: the default colour.
+    EXPECT_FALSE(hucre(s, b2, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
+
+    // A campaign row takes the campaign colour.
+    s.grdSepet->degerAyarla(a1, QStringLiteral("KAMPANYA"), 1);
+    EXPECT_EQ(hucre(s, a1, "Grdv_Spt_StokAdi", Qt::BackgroundRole).value<QColor>(),
+              RenkCevir(o.properties->P_GridKmpColor()));
+    // A campaign product of class 3 is drawn in the class style (empty setting: default colour).
+    s.grdSepet->degerAyarla(d4, QStringLiteral("KAMPANYA"), 1);
+    EXPECT_FALSE(hucre(s, d4, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
+}
+
+TEST(SepetGorunum, SharedRowWriterKeepsWhatItDoesNotTake) {
+    SepetOrtami o;
+    SepetSatiri s;
+    s.cariKodu = QStringLiteral("C100");
+    s.stokKodu = QStringLiteral("A1");
+    s.miktar = 2;
+    EXPECT_TRUE(sepeteYaz(o.modul->dbSirket, s, true));
+    db::DataSet r = o.satirlar();
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("cep_isk")).toDouble(), 0.0);
+    EXPECT_EQ(r.value(0, QStringLiteral("sp_not")).toString(), QString());
+
+    o.sql("UPDATE tb_sepet SET cep_isk = 5, sp_not = 'kalsın', OZELFIYAT = 70, plasiyermi = 'E', "
+          "plasiyer_kodu = 'P1', terminal_no = 5, kayit_id = 'P1'");
+    s.miktar = 6;
+    EXPECT_FALSE(sepeteYaz(o.modul->dbSirket, s, true));
+    r = o.satirlar();
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("miktar")).toDouble(), 6.0);
+    EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("cep_isk")).toDouble(), 5.0);
+    EXPECT_EQ(r.value(0, QStringLiteral("sp_not")).toString(), QStringLiteral("kalsın"));
+    EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("OZELFIYAT")).toDouble(), 70.0);
+    EXPECT_EQ(r.value(0, QStringLiteral("plasiyermi")).toString(), QStringLiteral("H"));
+    EXPECT_EQ(r.value(0, QStringLiteral("plasiyer_kodu")).toString(), QString());
+    EXPECT_EQ(r.value(0, QStringLiteral("terminal_no")).toInt(), 2);
+    EXPECT_EQ(r.value(0, QStringLiteral("kayit_id")).toString(), QStringLiteral("C100"));
+}
