@@ -87,9 +87,9 @@ extern const char* const kSepetBulSql;     // the existence lookup
 // qrySepetInsert / qrySepetUpdate with the current user's identity.
 void qrySepetInsert(db::Connection& c, const SepetSatiri& s);
 void qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s);
-// Looks the pair up and inserts or updates; an update of a row found keeps
-// the values the writer does not take (kept when keepExtras) from the row.
-// Answers true for an insert.
+// Looks the pair up and inserts or updates the row found. Writers that take
+// no pocket discount, note or special price pass digerleriniKoru: an update
+// then writes back the row's own values of those. Answers true for an insert.
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru);
 
 // Half-to-even rounding to `digits` decimals (RoundTo(x, -2) is digits = 2);

@@ -177,3 +177,32 @@ TEST(SepetSayfasi, OpenBasketShortcutsUseTheLookupsWithTheirRestrictions) {
     EXPECT_EQ(turler.size(), once);
     EXPECT_EQ(o.dialoglar_.messages.size(), 1);
 }
+
+TEST(SepetSayfasi, ColourClassesTakeTheColoursOfTheSettingsRow) {
+    SepetOrtami o;
+    o.sql("UPDATE tb_stoksabit SET RENK1 = 2 WHERE STOK_KODU = 'B2'");
+    o.sql("UPDATE tb_stoksabit SET RENK1 = 1 WHERE STOK_KODU = 'A1'");
+    o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("A1"), 1, QStringLiteral("H"), QString(), 2,
+                  QStringLiteral("C100"));
+    o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("B2"), 1, QStringLiteral("H"), QString(), 2,
+                  QStringLiteral("C100"));
+    DenemeAnaPencere ana;
+    ana.ayarlar.renk2 = AyarEkranDegerleri::Renk{TColor(0x0000FF)};  // red, stored as 0x00BBGGRR
+    ana.ayarlar.renk1 = AyarEkranDegerleri::Renk{};                  // empty: the default colour
+    mainContextKur(&ana);
+    TtabSepet s;
+    s.actSepetOpenExecute();
+    ui::GridModel* m = s.grdSepet->model();
+    const int sutun = s.grdSepet->sutunIndeksi(QStringLiteral("Grdv_Spt_StokAdi"));
+    QColor b2, a1;
+    for (int r = 0; r < s.grdSepet->kayitSayisi(); ++r) {
+        const QVariant v = m->data(m->index(m->gorunumSatiri(r), sutun), Qt::BackgroundRole);
+        if (s.grdSepet->veri().value(r, QStringLiteral("stok_kodu")).toString() == QLatin1String("B2"))
+            b2 = v.value<QColor>();
+        else
+            a1 = v.value<QColor>();
+    }
+    EXPECT_EQ(b2, QColor(255, 0, 0));
+    EXPECT_FALSE(a1.isValid());
+    mainContextKur(nullptr);
+}

@@ -315,3 +315,18 @@ TEST(Sepet, UnknownTargetKeepsTheFocusOnTheCodeField) {
     EXPECT_EQ(kisit, o.user->PlasiyerCariKisit);
     EXPECT_EQ(f.edtYeniCariKod->text(), QStringLiteral("C100"));
 }
+
+TEST(Sepet, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
+    SepetliOrtam o;
+    TtabSepet& s = o.sayfa;
+    o.modul->dbSirket.registerProcedure(QStringLiteral(
+        "-- ap_SepetDeleteID(@KEY int)\n"
+        "SELECT raise_error('Satır kilitli') WHERE 1 = 1;\n"));
+    // Meanwhile another user added a line: the reload after the failure shows it.
+    o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("K9"), 1, QStringLiteral("H"), QString(), 2,
+                  QStringLiteral("C100"));
+    s.grdSepet->setAktifVeriSatiri(0);
+    EXPECT_THROW(s.mnSatirSilClick(), db::DbError);
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 4);
+    EXPECT_EQ(s.grdSepet->kayitSayisi(), 4);
+}
