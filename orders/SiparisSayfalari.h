@@ -23,8 +23,6 @@ struct SiparisKancalari {
     std::function<void(const QString& muadilKod, const QStringList& gorunurSutunlar)> muadilGoster;
     // The picture viewer for a product.
     std::function<void(const QString& stokKodu)> resimGoster;
-    // Stock-status hint for a sales representative (open orders of the product).
-    std::function<QString(const QString& stokKodu)> plasiyerStokDurumIpucu;
     // A column of the search grid by object name; empty when the search grid
     // is not part of this build (the column then counts as visible).
     std::function<std::optional<AramaSutunu>(const QString& sutunAdi)> aramaSutunu;

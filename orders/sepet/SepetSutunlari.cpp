@@ -1,17 +1,18 @@
 // Columns, hints and styles of the basket grid grdSepetView.
 #include <QColor>
+#include <QLabel>
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/AyarlarYukle.h"
 #include "core/config/Renk.h"
 #include "core/config/TProperties.h"
-#include "core/db/Query.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Grid.h"
-#include "core/ui/Resimler.h"
+#include "core/urun/UrunGorunum.h"
+#include "core/urun/UrunGorunumSorgu.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TtabSepet.h"
 
@@ -20,88 +21,52 @@ namespace {
 const QString kPara = QStringLiteral(",0.00;-,0.00");
 const QString kFiyat3 = QStringLiteral(",0.000;-,0.000");
 
-double sayi(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0.0;
+// The text of the search page's legend label for "3ARA", when that page exists.
+QString arayinizMetni() {
+    if (MainContext* ctx = mainContext())
+        if (QWidget* w = ctx->anaPencere())
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblStokDurumInfoArayiniz"))) return l->text();
+    return QStringLiteral("Arayınız..");
 }
 
 QString stokDurumIpucu(const ui::HucreBaglami& c) {
-    if (ProgramUser().Plasiyermi != QLatin1String("H")) {
-        const auto& k = siparisKancalari().plasiyerStokDurumIpucu;
-        return k ? k(c.alan(QStringLiteral("stok_kodu")).toString()) : QString();
-    }
-    static const QHash<QString, QString> metinler = {
-        {QStringLiteral("1VAR"), QStringLiteral("Stok Var")},
-        {QStringLiteral("5YOK"), QStringLiteral("Stok Yok")},
-        {QStringLiteral("2KRT"), QStringLiteral("Stok Kritik Miktarda")},
-        {QStringLiteral("3YOL"), QStringLiteral("Stok Tedarik Sürecinde")},
-        {QStringLiteral("4SU"), QStringLiteral("Sipariş Üzerine Getirtilir.")},
-        {QStringLiteral("3ARA"), QStringLiteral("Arayınız..")},
-        {QStringLiteral("3MAL"), QStringLiteral("Mal Kabul Aşamasında.")},
-    };
-    return metinler.value(c.deger().toString());
+    const TProgramUser& u = ProgramUser();
+    return urun::stokDurumIpucu(DataListeModul().dbSirket, u.Plasiyermi, u.plasiyer(), c.deger().toString(),
+                                c.alan(QStringLiteral("stok_kodu")).toString(), arayinizMetni());
 }
 
 QString muadilIpucu(const ui::HucreBaglami& c) {
-    switch (static_cast<int>(sayi(c.deger()))) {
-    case 1:
-        return QStringLiteral("Muadili var, stokta mevcut");
-    case 2:
-        return QStringLiteral("Muadili var, stokta mevcut değil");
-    default:
-        return QString();
-    }
+    return urun::sepetMuadilIpucu(static_cast<int>(urun::sayiDegeri(c.deger())));
 }
 
-// TedarikciStokAciklamasi: the supplier's stock note of the product.
 QString fabrikaStokIpucu(const ui::HucreBaglami& c) {
-    db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"));
-    q.setParam(QStringLiteral("STOKKODU"), c.alan(QStringLiteral("stok_kodu")).toString());
-    q.setParam(QStringLiteral("PLASIYERMI"), ProgramUser().plasiyer());
-    q.open();
-    if (q.isEmpty() || q.fieldCount() == 0) return QString();
-    q.first();
-    return q.field(q.fieldNames().first()).asString();
+    return urun::TedarikciStokAciklamasi(DataListeModul().dbSirket, c.alan(QStringLiteral("stok_kodu")).toString(),
+                                         ProgramUser().plasiyer());
 }
 
-ui::HucreStili miktarStili(const ui::HucreBaglami& c) {
-    ui::HucreStili s;
-    if (sayi(c.deger()) > 0) {
-        s.arkaPlan = QColor(121, 255, 121);
-        s.yazi = Qt::black;
-    } else {
-        s.arkaPlan = QColor(255, 91, 91);
-        s.yazi = Qt::white;
-    }
-    return s;
-}
-
-QColor ayarRengi(const std::optional<AyarEkranDegerleri::Renk>& r) {
-    if (!r || !r->renk) return QColor();
-    return RenkCevir(*r->renk);
-}
+ui::HucreStili miktarStili(const ui::HucreBaglami& c) { return urun::miktarStili(c.deger()); }
 
 }  // namespace
 
-// Campaign rows first, then the colour classes 1..3: the last match wins.
+// The product grid's rule: campaign rows first, then the colour classes 1..3.
 ui::HucreStili sepetSatirStili(const ui::HucreBaglami& c) {
-    ui::HucreStili s;
     try {
-        if (sayi(c.alan(QStringLiteral("KAMPANYA"))) > 0) s.arkaPlan = RenkCevir(Properties().P_GridKmpColor());
-        const int renk = static_cast<int>(sayi(c.alan(QStringLiteral("RENK1"))));
-        if (renk >= 1 && renk <= 3) {
-            QColor r;
-            if (MainContext* ctx = mainContext()) {
-                const AyarEkranDegerleri& e = ctx->ekranAyarlari();
-                r = ayarRengi(renk == 1 ? e.renk1 : renk == 2 ? e.renk2 : e.renk3);
-            }
-            s.arkaPlan = r;  // an empty setting is the default colour
-        }
+        return urun::sinifStili(urun::satirSinifi(c.alan(QStringLiteral("KAMPANYA")), c.alan(QStringLiteral("RENK1"))));
     } catch (const std::exception& e) {
         MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
+        return {};
     }
-    return s;
+}
+
+// The colour classes' settings, for a build without the search page too.
+void sepetRenkleriniUygula(const AyarEkranDegerleri& e) {
+    auto renk = [](const std::optional<AyarEkranDegerleri::Renk>& r) {
+        return r && r->renk ? RenkCevir(*r->renk) : QColor();
+    };
+    urun::satirRenkleri().renk1 = renk(e.renk1);
+    urun::satirRenkleri().renk2 = renk(e.renk2);
+    urun::satirRenkleri().renk3 = renk(e.renk3);
+    urun::satirRenkleri().kampanya = RenkCevir(Properties().P_GridKmpColor());
 }
 
 void TtabSepet::sutunlariKur() {
@@ -121,7 +86,7 @@ void TtabSepet::sutunlariKur() {
     GridSutun resim = GridSutun::metin(QStringLiteral("grdSepetViewResim"), QString(), QStringLiteral("IMG"), 30);
     resim.tur = SutunTuru::BayrakResmi;
     resim.baslikIpucu = QStringLiteral("Resim");
-    resim.resimler = {{QStringLiteral("1"), ui::resim::isaret(QColor(90, 90, 90), QStringLiteral("R"))}};
+    resim.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
     g.sutunEkle(resim);
     g.sutunEkle(GridSutun::metin(QStringLiteral("grdv_spt_not"), QStringLiteral("Not"), QStringLiteral("sp_not"), 120));
     g.sutunEkle(GridSutun::metin(QStringLiteral("grdv_spt_kullanici"), QStringLiteral("Sepete atan"),
@@ -137,8 +102,7 @@ void TtabSepet::sutunlariKur() {
     GridSutun muadil = GridSutun::metin(QStringLiteral("grdv_spt_Muadil"), QStringLiteral("M"), QStringLiteral("muadil"), 30);
     muadil.tur = SutunTuru::BayrakResmi;
     muadil.baslikIpucu = QStringLiteral("Muadil");
-    muadil.resimler = {{QStringLiteral("1"), ui::resim::isaret(QColor(40, 170, 60), QStringLiteral("M"))},
-                       {QStringLiteral("2"), ui::resim::isaret(QColor(210, 40, 40), QStringLiteral("M"))}};
+    muadil.resimler = urun::muadilResimleri(Properties().MuadilVarYok);
     muadil.ipucu = muadilIpucu;
     g.sutunEkle(muadil);
     g.sutunEkle(GridSutun::sayi(QStringLiteral("Grdv_Spt_Miktar"), QStringLiteral("Miktar"), QStringLiteral("miktar"),
@@ -148,6 +112,7 @@ void TtabSepet::sutunlariKur() {
         GridSutun d = GridSutun::metin(QStringLiteral("grdv_Spt_stokdurum") + ek, i == 0 ? QStringLiteral("Stok Durumu") : QString(),
                                        QStringLiteral("stok_durum") + ek, 50);
         d.tur = SutunTuru::DurumResmi;
+        d.resimler = urun::durumResimleri();
         d.gorunur = i == 0;
         if (i == 0) d.ipucu = stokDurumIpucu;
         g.sutunEkle(d);
@@ -155,7 +120,7 @@ void TtabSepet::sutunlariKur() {
     GridSutun fabrika = GridSutun::metin(QStringLiteral("grdSepetViewFabrikaStok"), QStringLiteral("Fabrika Stok"),
                                          QStringLiteral("TSTOKDURUM"), 50);
     fabrika.tur = SutunTuru::BayrakResmi;
-    fabrika.resimler = {{QStringLiteral("1"), ui::bayrakResmi()}};
+    fabrika.resimler = {{QStringLiteral("1"), urun::fabrikaResmi()}};
     fabrika.ipucu = fabrikaStokIpucu;
     g.sutunEkle(fabrika);
     for (int i = 0; i < 4; ++i) {

@@ -114,5 +114,10 @@ private:
     MainContext* ctx_ = nullptr;
 };
 
+struct AyarEkranDegerleri;
+// The colours of the row classes from the settings row (shared with the
+// product grids).
+void sepetRenkleriniUygula(const AyarEkranDegerleri& e);
+
 // The SQL that marks or unmarks every line of the scope.
 QString sepetOnaySql(bool tumSepet);

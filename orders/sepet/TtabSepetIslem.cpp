@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -59,6 +60,9 @@ void TtabSepet::baglamaBagla(MainContext& ctx) {
     s.sepetiYenile = [this] { actSepetOpenExecute(); };
     s.sepetDoluMu = [this] { return SepetDoluMu(); };
     s.sepeteEkle = [](const QString& stokKodu) { SiparisEkle(stokKodu, QStringLiteral("liste")); };
+    s.ayarlarYuklendi.append([sayfa = QPointer<TtabSepet>(this)] {
+        if (sayfa && sayfa->ctx_) sepetRenkleriniUygula(sayfa->ctx_->ekranAyarlari());
+    });
     const struct {
         const char* ad;
         void (TtabSepet::*is)();

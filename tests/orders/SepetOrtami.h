@@ -21,6 +21,7 @@
 #include "core/login/TProgramUser.h"
 #include "core/ui/Rehber.h"
 #include "core/urun/TStokBilgi.h"
+#include "core/urun/UrunGorunum.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/sepeteekle/TfrmSiparisEkle.h"
 
@@ -49,6 +50,7 @@ public:
         ProgramUserKur(user.get());
         siparisKancalari() = SiparisKancalari{};
         ui::rehberAciciKur({});
+        urun::satirRenkleri() = urun::SatirRenkleri{};
         StokBilgi() = TStokBilgi{};
 
         // Customers without a price condition: every discount rate is 0.

@@ -16,6 +16,7 @@
 #include "core/main/SayfaKayit.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
+#include "core/urun/UrunGorunum.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {
@@ -191,6 +192,8 @@ TEST(SepetSayfasi, ColourClassesTakeTheColoursOfTheSettingsRow) {
     ana.ayarlar.renk1 = AyarEkranDegerleri::Renk{};                  // empty: the default colour
     mainContextKur(&ana);
     TtabSepet s;
+    s.baglamaBagla(ana);
+    for (const auto& is : ana.s.ayarlarYuklendi) is();  // the settings row has been read
     s.actSepetOpenExecute();
     ui::GridModel* m = s.grdSepet->model();
     const int sutun = s.grdSepet->sutunIndeksi(QStringLiteral("Grdv_Spt_StokAdi"));
@@ -203,6 +206,7 @@ TEST(SepetSayfasi, ColourClassesTakeTheColoursOfTheSettingsRow) {
             a1 = v.value<QColor>();
     }
     EXPECT_EQ(b2, QColor(255, 0, 0));
-    EXPECT_FALSE(a1.isValid());
+    EXPECT_EQ(a1, urun::sinifRengi(urun::SatirSinifi::Renk1));  // empty setting: the default colour
+    urun::satirRenkleri() = urun::SatirRenkleri{};
     mainContextKur(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "SepetOrtami.h"
 #include "core/config/Renk.h"
 #include "core/ui/Grid.h"
+#include "core/urun/UrunGorunum.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {
@@ -47,10 +48,9 @@ TEST(SepetGorunum, HintsOfStockFactoryAndEquivalentColumns) {
     EXPECT_EQ(hucre(s, d4, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("Stok Var"));
     EXPECT_EQ(hucre(s, a1, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("Stok Yok"));
 
-    // A representative reads the open orders of the product instead.
+    // A representative reads the open orders of the product instead (none here).
     o.plasiyerOl();
-    siparisKancalari().plasiyerStokDurumIpucu = [](const QString& stok) { return QStringLiteral("açık: ") + stok; };
-    EXPECT_EQ(hucre(s, d4, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString(), QStringLiteral("açık: D4"));
+    EXPECT_FALSE(hucre(s, d4, "grdv_Spt_stokdurum", Qt::ToolTipRole).toString().contains(QStringLiteral("Stok Var")));
 
     // Balance cells: green above 0, red otherwise.
     EXPECT_EQ(hucre(s, d4, "Grdv_Spt_Bakiye", Qt::BackgroundRole).value<QColor>(), QColor(121, 255, 121));
@@ -70,16 +70,18 @@ TEST(SepetGorunum, CampaignRowsAndColourClasses) {
               d4 = satirBul(s, QStringLiteral("D4"));
     // No colour class: the default style.
     EXPECT_FALSE(hucre(s, a1, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
-    // Without a main window no colour setting is known: the default colour.
-    EXPECT_FALSE(hucre(s, b2, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
+    // Without a colour setting: the class's default colour.
+    EXPECT_EQ(hucre(s, b2, "Grdv_Spt_StokAdi", Qt::BackgroundRole).value<QColor>(),
+              urun::sinifRengi(urun::SatirSinifi::Renk2));
 
     // A campaign row takes the campaign colour.
     s.grdSepet->degerAyarla(a1, QStringLiteral("KAMPANYA"), 1);
     EXPECT_EQ(hucre(s, a1, "Grdv_Spt_StokAdi", Qt::BackgroundRole).value<QColor>(),
-              RenkCevir(o.properties->P_GridKmpColor()));
-    // A campaign product of class 3 is drawn in the class style (empty setting: default colour).
+              urun::sinifRengi(urun::SatirSinifi::Kampanya));
+    // A campaign product of class 3 is drawn in the class style.
     s.grdSepet->degerAyarla(d4, QStringLiteral("KAMPANYA"), 1);
-    EXPECT_FALSE(hucre(s, d4, "Grdv_Spt_StokAdi", Qt::BackgroundRole).isValid());
+    EXPECT_EQ(hucre(s, d4, "Grdv_Spt_StokAdi", Qt::BackgroundRole).value<QColor>(),
+              urun::sinifRengi(urun::SatirSinifi::Renk3));
 }
 
 TEST(SepetGorunum, SharedRowWriterKeepsWhatItDoesNotTake) {

@@ -16,13 +16,14 @@ namespace {
 
 // A hand-made basket of C100. Prices of the customer (no price condition):
 // A1 100, B2 50, D4 10 (VAT 20%).
-//   A1 by the customer at terminal 2, qty 2, special price 90, marked:
-//      gross 200, net 180, line discount 20, VAT 36
+//   A1 by the customer at terminal 2, qty 2, special price 90, marked (the
+//   special price replaces the list price and every discount):
+//      gross 180, net 180, line discount 0, VAT 36
 //   B2 by representative P1 at terminal 5, qty 3, pocket discount 10, marked:
 //      gross 150, net 135 (unit 45), line discount 15, VAT 27
 //   D4 by the customer, qty 4, not marked
-// Whole basket: gross 350, discount 35, subtotal 315, VAT 63, total 378.
-// User basket (customer, terminal 2): gross 200, discount 20, subtotal 180, VAT 36, total 216.
+// Whole basket: gross 330, discount 15, subtotal 315, VAT 63, total 378.
+// User basket (customer, terminal 2): gross 180, discount 0, subtotal 180, VAT 36, total 216.
 struct SepetliOrtam : SepetOrtami {
     SepetliOrtam() {
         sepetSatiri(QStringLiteral("C100"), QStringLiteral("A1"), 2, QStringLiteral("H"), QString(), 2,
@@ -56,9 +57,9 @@ TEST(Sepet, TotalsAndFooterMatchTheHandComputedBasket) {
     TtabSepet& s = o.sayfa;
     EXPECT_TRUE(s.TUMU());
     EXPECT_EQ(s.grdSepet->kayitSayisi(), 3);
-    EXPECT_EQ(o.toplamMetinleri(), (QStringList{QStringLiteral("350,00"), QStringLiteral("35,00"), QStringLiteral("315,00"),
+    EXPECT_EQ(o.toplamMetinleri(), (QStringList{QStringLiteral("330,00"), QStringLiteral("15,00"), QStringLiteral("315,00"),
                                                 QStringLiteral("63,00"), QStringLiteral("378,00")}));
-    EXPECT_EQ(s.numSatirIskTutar->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(s.numSatirIskTutar->text(), QStringLiteral("15,00"));
     EXPECT_DOUBLE_EQ(s.toplamlar().genelToplam, 378.0);
     // Footer: quantity sum "#,##0." and the row count under "Stok Kodu".
     ASSERT_EQ(s.grdSepet->altToplamSayisi(), 2);
@@ -74,7 +75,7 @@ TEST(Sepet, TotalsAndFooterMatchTheHandComputedBasket) {
     s.rdoKullaniciSepeti->click();
     EXPECT_FALSE(s.TUMU());
     EXPECT_EQ(s.grdSepet->kayitSayisi(), 2);
-    EXPECT_EQ(o.toplamMetinleri(), (QStringList{QStringLiteral("200,00"), QStringLiteral("20,00"), QStringLiteral("180,00"),
+    EXPECT_EQ(o.toplamMetinleri(), (QStringList{QStringLiteral("180,00"), QStringLiteral("0,00"), QStringLiteral("180,00"),
                                                 QStringLiteral("36,00"), QStringLiteral("216,00")}));
 }
 
@@ -85,7 +86,7 @@ TEST(Sepet, EmptyBasketShowsZerosAndItsCommandsDoNothing) {
     s.actSepetOpenExecute();
     EXPECT_EQ(s.grdSepet->kayitSayisi(), 0);
     EXPECT_EQ(o.toplamMetinleri(), QStringList(5, QStringLiteral("0,00")));
-    EXPECT_EQ(s.numSatirIskTutar->text(), QStringLiteral("35,00"));  // this box keeps its value
+    EXPECT_EQ(s.numSatirIskTutar->text(), QStringLiteral("15,00"));  // this box keeps its value
 
     s.mnSatirSilClick();
     s.actSepetSilExecute();
@@ -154,7 +155,7 @@ TEST(Sepet, MarkingEveryLineFollowsTheScope) {
     EXPECT_EQ(s.chkSepetOnay->text(), QStringLiteral("Tümünü Seç"));
     EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND sp_onay = 1")), 3);
     EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE cari_kodu = 'C200'")).toInt(), 1);
-    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("390,00"));
+    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
 }
 
 TEST(Sepet, TickingALineIsWrittenWhenPostedAndReloadsTheTotals) {
@@ -167,7 +168,7 @@ TEST(Sepet, TickingALineIsWrittenWhenPostedAndReloadsTheTotals) {
     EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 0);
     s.bekleyenOnaylariKaydet();
     EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 1);
-    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("390,00"));
+    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
     // Ticking back and forth before posting writes nothing.
     const int a1 = o.satiriBul(QStringLiteral("A1"));
     m->setData(m->index(m->gorunumSatiri(a1), sutun), Qt::Unchecked, Qt::CheckStateRole);
@@ -221,7 +222,7 @@ TEST(Sepet, DoubleClickChangesTheLineOrOpensEquivalents) {
     // The line now belongs to the customer's own basket, and the page shows it.
     EXPECT_EQ(o.deger(QStringLiteral("SELECT kayit_id FROM tb_sepet WHERE stok_kodu = 'B2'")).toString(),
               QStringLiteral("C100"));
-    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("580,00"));
 }
 
 // ---------------------------------------------------------------- moving lines
