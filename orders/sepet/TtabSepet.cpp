@@ -23,6 +23,7 @@
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/Grid.h"
+#include "core/urun/UrunGorunumKolon.h"
 #include "core/util/SayiBicimi.h"
 
 namespace {
@@ -53,9 +54,21 @@ std::function<void(TtabSepet&)>& TtabSepet::siparisGonder() {
 TtabSepet::TtabSepet(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabSepet"));
     kur();
+    kolonAyarlariniUygula();
+    kolonDinleyici_ = urun::kolonAyarlariDinle([this](const urun::KolonAyarlari&) { kolonAyarlariniUygula(); });
+}
+
+// The user's column switches show or hide the basket columns they drive.
+void TtabSepet::kolonAyarlariniUygula() {
+    const urun::KolonAyarlari& k = urun::gecerliKolonAyarlari();
+    if (!k.bulundu) return;
+    for (const QString& anahtar : urun::kolonAnahtarlari())
+        for (const QString& sutun : urun::sepetSutunlari(anahtar))
+            grdSepet->setSutunGorunur(grdSepet->sutunIndeksi(sutun), k.gorunur(anahtar));
 }
 
 TtabSepet::~TtabSepet() {
+    urun::kolonAyarDinleyiciKaldir(kolonDinleyici_);
     if (ctx_) {
         auto& s = ctx_->saglayicilar();
         s.sepetiYenile = nullptr;

@@ -104,6 +104,7 @@ private:
     void sutunDegisti(int sutun);
     QString odakStokKodu() const;
     void cariPaneliniYukle();
+    void kolonAyarlariniUygula();
     void acikSepetSec(int listeTuru, const QStringList& kisit);
 
     SepetToplamlari toplamlar_;
@@ -112,6 +113,7 @@ private:
     int onaySutunu_ = -1;
     int sonSutun_ = -1;
     MainContext* ctx_ = nullptr;
+    int kolonDinleyici_ = -1;
 };
 
 struct AyarEkranDegerleri;

@@ -8,6 +8,7 @@
 #include "core/config/Renk.h"
 #include "core/ui/Grid.h"
 #include "core/urun/UrunGorunum.h"
+#include "core/urun/UrunGorunumKolon.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {
@@ -110,4 +111,28 @@ TEST(SepetGorunum, SharedRowWriterKeepsWhatItDoesNotTake) {
     EXPECT_EQ(r.value(0, QStringLiteral("plasiyer_kodu")).toString(), QString());
     EXPECT_EQ(r.value(0, QStringLiteral("terminal_no")).toInt(), 2);
     EXPECT_EQ(r.value(0, QStringLiteral("kayit_id")).toString(), QStringLiteral("C100"));
+}
+
+TEST(SepetGorunum, ColumnSwitchesOfTheUserDriveTheBasketColumns) {
+    SepetOrtami o;
+    urun::KolonAyarlari k;
+    k.bulundu = true;
+    for (const QString& a : urun::kolonAnahtarlari()) k.degerler.insert(a.toLower(), 1);
+    k.degerler.insert(QStringLiteral("kl_birim"), 0);
+    k.degerler.insert(QStringLiteral("kl_kdv_dahil_net_maliyet"), 2);
+    k.degerler.insert(QStringLiteral("kl_bakiye"), 1);
+    TtabSepet s;
+    auto gorunur = [&](const char* ad) { return s.grdSepet->sutunGorunur(s.grdSepet->sutunIndeksi(QLatin1String(ad))); };
+    EXPECT_TRUE(gorunur("grdv_Spt_birim"));
+    EXPECT_FALSE(gorunur("Grdv_Spt_Bakiye"));
+    urun::kolonAyarlariniYay(k);
+    EXPECT_FALSE(gorunur("grdv_Spt_birim"));
+    EXPECT_FALSE(gorunur("grdv_Spt_KDVNetFiyat"));
+    EXPECT_FALSE(gorunur("Grdv_Spt_KDVNetToplam"));
+    EXPECT_TRUE(gorunur("Grdv_Spt_Bakiye"));
+    EXPECT_TRUE(gorunur("Grdv_Spt_ListeFiyati"));
+    // A page built later starts with the configuration in force.
+    TtabSepet sonra;
+    EXPECT_FALSE(sonra.grdSepet->sutunGorunur(sonra.grdSepet->sutunIndeksi(QStringLiteral("grdv_Spt_birim"))));
+    urun::kolonAyarlariniYay(urun::KolonAyarlari{});
 }
