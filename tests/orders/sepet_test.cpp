@@ -232,6 +232,8 @@ struct AktarmaDurumu {
     const char* mesaj;  // nullptr: moved after the question
 };
 
+void PrintTo(const AktarmaDurumu& d, std::ostream* os) { *os << '"' << d.kod << '"'; }
+
 class SepetAktarma : public ::testing::TestWithParam<AktarmaDurumu> {};
 
 TEST_P(SepetAktarma, TargetCustomerIsChecked) {

@@ -167,6 +167,8 @@ struct MiktarDurumu {
     double saklanan;    // < 0: nothing written
 };
 
+void PrintTo(const MiktarDurumu& d, std::ostream* os) { *os << '"' << d.metin << "\" min " << d.min; }
+
 class MiktarKontrolu : public ::testing::TestWithParam<MiktarDurumu> {};
 
 TEST_P(MiktarKontrolu, RefusedQuantitiesKeepTheDialogOpenAndWriteNothing) {
@@ -220,6 +222,10 @@ struct KoliDurumu {
     bool cevap;
     double saklanan;
 };
+
+void PrintTo(const KoliDurumu& d, std::ostream* os) {
+    *os << "koli " << d.koli << " q " << d.q << (d.cevap ? " evet" : " hayir");
+}
 
 class KoliTeklifi : public ::testing::TestWithParam<KoliDurumu> {};
 
