@@ -94,7 +94,7 @@ void TtabSepet::sutunlariKur() {
     g.sutunEkle(GridSutun::metin(QStringLiteral("grdv_spt_ureticikodu"), QStringLiteral("ORJİNAL KODU"),
                                  QStringLiteral("uretici_kodu"), 100));
     GridSutun tarih = GridSutun::metin(QStringLiteral("grdv_spt_tarih"), QStringLiteral("Tarih Saat"),
-                                       QStringLiteral("kayit_zamani"), 120);
+                                       QStringLiteral("kayit_zamani"), 135);
     tarih.tur = SutunTuru::Tarih;
     tarih.bicim = QStringLiteral("dd.MM.yyyy HH:mm:ss");
     g.sutunEkle(tarih);
