@@ -132,11 +132,11 @@ void qrySepetInsert(db::Connection& c, const SepetSatiri& s) {
     q.execute();
 }
 
-void qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s) {
+qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s) {
     db::Query q(c, QLatin1String(kSepetUpdateSql));
     kimlikVeDegerler(q, s);
     q.setParam(QStringLiteral("inckeyno"), inckeyno);
-    q.execute();
+    return q.execute();
 }
 
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
@@ -151,8 +151,9 @@ bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
         u.spNot = m.spNot;
         u.ozelFiyat = m.ozelFiyat;
     }
-    qrySepetUpdate(c, m.inckeyno, u);
-    return false;
+    if (qrySepetUpdate(c, m.inckeyno, u) > 0) return false;
+    qrySepetInsert(c, s);  // the row went between the lookup and the update
+    return true;
 }
 
 double yuvarlaCift(double x, int digits) {

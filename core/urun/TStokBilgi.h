@@ -86,7 +86,8 @@ extern const char* const kSepetBulSql;     // the existence lookup
 
 // qrySepetInsert / qrySepetUpdate with the current user's identity.
 void qrySepetInsert(db::Connection& c, const SepetSatiri& s);
-void qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s);
+// Answers the rows changed (0 when the row is gone).
+qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s);
 // Looks the pair up and inserts or updates the row found. Writers that take
 // no pocket discount, note or special price pass digerleriniKoru: an update
 // then writes back the row's own values of those. Answers true for an insert.

@@ -318,6 +318,8 @@ void TfrmSiparisEkle::FormShow() {
 
     b.SepetKotrol();
     yeni_ = b.Yeni;
+    kayitNumarasi_ = b.KayitNumarasi;
+    iskontoKisit_ = b.IskontoKisit;
     numCepIsk->setText(oranMetni(b.CepIsk));
     edtStokAdi->setText(b.StokAdi);
     edtNot->setText(b.SatirNot);
@@ -411,9 +413,8 @@ bool TfrmSiparisEkle::yaz() {
         numMiktar->setFocus();
         return false;
     }
-    const TStokBilgi& b = StokBilgi();
-    if (ProgramUser().CepIskKisit && *isk > b.IskontoKisit) {
-        MesajGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") + QString::number(b.IskontoKisit) +
+    if (ProgramUser().CepIskKisit && *isk > iskontoKisit_) {
+        MesajGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") + QString::number(iskontoKisit_) +
                         QStringLiteral(" dır."),
                     1);
         numMiktar->setFocus();
@@ -438,10 +439,9 @@ bool TfrmSiparisEkle::yaz() {
     s.cepIsk = *isk;
     s.spNot = edtNot->text();
     s.ozelFiyat = *ozel;
-    if (yeni_)
-        qrySepetInsert(DataListeModul().dbSirket, s);
-    else
-        qrySepetUpdate(DataListeModul().dbSirket, b.KayitNumarasi, s);
+    db::Connection& c = DataListeModul().dbSirket;
+    // A row deleted meanwhile (another user, an order placed) must not swallow the entry.
+    if (yeni_ || qrySepetUpdate(c, kayitNumarasi_, s) == 0) qrySepetInsert(c, s);
     return true;
 }
 

@@ -418,3 +418,18 @@ TEST(SepeteEkle, PreparationFollowsSettingsRoleAndSearchGrid) {
     EXPECT_EQ(miktar, QStringLiteral("0"));
     EXPECT_TRUE(notGorunur);
 }
+
+TEST(SepeteEkle, RowDeletedWhileTheDialogIsOpenIsWrittenAgain) {
+    SepetOrtami o;
+    o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("A1"), 3, QStringLiteral("H"), QString(), 2,
+                  QStringLiteral("C100"));
+    o.siparisEkleCevabi([&](TfrmSiparisEkle& f) {
+        EXPECT_TRUE(f.guncellemeModu());
+        o.sql("DELETE FROM tb_sepet");  // e.g. the basket was ordered at another workstation
+        f.numMiktar->setText(QStringLiteral("4"));
+        f.btnSepeteEkleClick();
+    });
+    EXPECT_TRUE(SiparisEkle(QStringLiteral("A1"), QStringLiteral("sepet")));
+    ASSERT_EQ(o.satirSayisi(), 1);
+    EXPECT_DOUBLE_EQ(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet")).toDouble(), 4.0);
+}
