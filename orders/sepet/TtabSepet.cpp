@@ -1,7 +1,6 @@
 #include "orders/sepet/TtabSepet.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -187,6 +186,7 @@ void TtabSepet::kur() {
     connect(grdSepet, &ui::Grid::ciftTiklandi, this,
             [this](int satir, int sutun) { grdSepetViewCellDblClick(satir, sutun); });
     connect(grdSepet, &ui::Grid::degerDegisti, this, [this] { onayDegisti(); });
+    grdSepet->view()->installEventFilter(this);
     connect(grdSepet->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) { sutunDegisti(cur.isValid() ? cur.column() : -1); });
 }
@@ -205,6 +205,13 @@ void TtabSepet::showEvent(QShowEvent* e) {
 void TtabSepet::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) bekleyenOnaylariKaydet();
     QWidget::hideEvent(e);
+}
+
+bool TtabSepet::eventFilter(QObject* o, QEvent* e) {
+    // Leaving the grid (for "Sipariş Gönder", say) posts a pending tick too.
+    if (o == grdSepet->view() && e->type() == QEvent::FocusOut && !bekleyenOnay_.isEmpty())
+        QTimer::singleShot(0, this, [this] { bekleyenOnaylariKaydet(); });
+    return QWidget::eventFilter(o, e);
 }
 
 void TtabSepet::sutunDegisti(int sutun) {

@@ -6,7 +6,6 @@
 
 class MainContext;
 class QAction;
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -95,6 +94,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void kur();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -332,4 +333,24 @@ TEST(Sepet, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
     EXPECT_THROW(s.mnSatirSilClick(), db::DbError);
     EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 4);
     EXPECT_EQ(s.grdSepet->kayitSayisi(), 4);
+}
+
+TEST(Sepet, MovingToAnotherColumnPostsTheTick) {
+    SepetliOrtam o;
+    TtabSepet& s = o.sayfa;
+    const int d4 = o.satiriBul(QStringLiteral("D4"));
+    const int onay = s.grdSepet->sutunIndeksi(QStringLiteral("grdv_spt_onay"));
+    ui::GridModel* m = s.grdSepet->model();
+    const int satir = m->gorunumSatiri(d4);
+    s.grdSepet->view()->setCurrentIndex(m->index(satir, onay));
+    QApplication::processEvents();
+    m->setData(m->index(satir, onay), Qt::Checked, Qt::CheckStateRole);
+    // Another row of the same column: nothing is written yet.
+    s.grdSepet->view()->setCurrentIndex(m->index(satir == 0 ? 1 : 0, onay));
+    QApplication::processEvents();
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 0);
+    s.grdSepet->view()->setCurrentIndex(m->index(satir, s.grdSepet->sutunIndeksi(QStringLiteral("Grdv_Spt_Miktar"))));
+    QApplication::processEvents();
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 1);
+    EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
 }
