@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "core/DataListeModul.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
     TDataListeModul dataListeModul;
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
-    frmListeMain.showMaximized();
+    // The login comes before the main window appears; a run that ends there
+    // never shows it.
+    QTimer::singleShot(0, &frmListeMain, [&] {
+        frmListeMain.FormShow();
+        if (frmListeMain.kapandi())
+            QCoreApplication::quit();
+        else
+            frmListeMain.showMaximized();
+    });
     return app.exec();
 }
