@@ -18,7 +18,10 @@
 // Each subsystem that brings pages declares sayfalariKaydet_<name>() in
 // <name>/Sayfalar.h; the pages of the subsystems in this build are registered
 // before the main window is created.
-#if __has_include("catalogue/Sayfalar.h")
+#if __has_include("catalogue/KatalogSayfalari.h")
+#include "catalogue/KatalogSayfalari.h"
+#define SIPARIS_SAYFA_KATALOG 1
+#elif __has_include("catalogue/Sayfalar.h")
 #include "catalogue/Sayfalar.h"
 #define SIPARIS_SAYFA_CATALOGUE 1
 #endif
@@ -38,6 +41,9 @@
 namespace {
 
 void sayfalariKaydet() {
+#ifdef SIPARIS_SAYFA_KATALOG
+    katalogSayfalariniKaydet();
+#endif
 #ifdef SIPARIS_SAYFA_CATALOGUE
     sayfalariKaydet_catalogue();
 #endif
