@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -63,6 +64,9 @@ public:
     // and its handlers; a handler never runs while no user is logged in.
     virtual QTimer* zamanlayici(const QString& ad) const = 0;
     virtual void zamanlayiciBagla(const QString& ad, std::function<void()> is) = 0;
+    // The order-approval sound (a WAVE image; loaded for users of type 2 only,
+    // empty otherwise).
+    virtual QByteArray siparisSesi() const = 0;
     // An action of the main window by name ("actTemizle", "ackSepet", ...).
     virtual QAction* eylem(const QString& ad) const = 0;
 

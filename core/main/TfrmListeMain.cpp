@@ -36,6 +36,7 @@
 #include "core/main/SayfaKayit.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Grid.h"
 #include "core/ui/Preloader.h"
 #include "core/util/Ag.h"
 #include "core/util/AyarDosyasi.h"
@@ -582,36 +583,32 @@ void TfrmListeMain::ProgramClose() {
     hataBaglamiKur(nullptr);
 }
 
+QSettings* TfrmListeMain::pencereDurumuDeposu() {
+    // The window-state store of the edition (the registry on Windows).
+    const QString marka = Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr();
+    return new QSettings(marka, QStringLiteral("PropertiesStore"), this);
+}
+
 void TfrmListeMain::pencereDurumunuYukle() {
-    QSettings s(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                QStringLiteral("PropertiesStore"));
+    std::unique_ptr<QSettings> s(pencereDurumuDeposu());
     for (const char* ad : kSaklananKutular) {
         auto* c = findChild<QCheckBox*>(QLatin1String(ad));
         const QString anahtar = QLatin1String(ad) + QStringLiteral("/Checked");
-        if (c && s.contains(anahtar)) c->setChecked(s.value(anahtar).toBool());
+        if (c && s->contains(anahtar)) c->setChecked(s->value(anahtar).toBool());
     }
-    for (const char* ad : kSaklananGridler) {
-        auto* g = findChild<QTableView*>(QLatin1String(ad));
-        if (!g || !g->model()) continue;
-        const QStringList genislikler = s.value(QLatin1String(ad) + QStringLiteral("/Widths")).toStringList();
-        for (int i = 0; i < genislikler.size() && i < g->model()->columnCount(); ++i)
-            if (int w = genislikler[i].toInt(); w > 0) g->setColumnWidth(i, w);
-    }
+    for (ui::Grid* g : findChildren<ui::Grid*>())
+        for (const char* ad : kSaklananGridler)
+            if (g->viewAdi() == QLatin1String(ad)) g->genislikleriYukle(*s);
 }
 
 void TfrmListeMain::pencereDurumunuKaydet() {
-    QSettings s(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                QStringLiteral("PropertiesStore"));
+    std::unique_ptr<QSettings> s(pencereDurumuDeposu());
     for (const char* ad : kSaklananKutular)
         if (auto* c = findChild<QCheckBox*>(QLatin1String(ad)))
-            s.setValue(QLatin1String(ad) + QStringLiteral("/Checked"), c->isChecked());
-    for (const char* ad : kSaklananGridler) {
-        auto* g = findChild<QTableView*>(QLatin1String(ad));
-        if (!g || !g->model()) continue;
-        QStringList genislikler;
-        for (int i = 0; i < g->model()->columnCount(); ++i) genislikler << QString::number(g->columnWidth(i));
-        s.setValue(QLatin1String(ad) + QStringLiteral("/Widths"), genislikler);
-    }
+            s->setValue(QLatin1String(ad) + QStringLiteral("/Checked"), c->isChecked());
+    for (ui::Grid* g : findChildren<ui::Grid*>())
+        for (const char* ad : kSaklananGridler)
+            if (g->viewAdi() == QLatin1String(ad)) g->genislikleriKaydet(*s);
 }
 
 void TfrmListeMain::resizeEvent(QResizeEvent* e) {

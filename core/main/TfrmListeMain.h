@@ -13,6 +13,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QSettings;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
@@ -44,6 +45,7 @@ public:
     void zamanlayiciBagla(const QString& ad, std::function<void()> is) override;
     QTimer* zamanlayici(const QString& ad) const override;
     QAction* eylem(const QString& ad) const override;
+    QByteArray siparisSesi() const override { return siparisSesi_; }
     // Runs a timer's handlers once at once (as its tick would).
     void zamanlayiciCalistir(const QString& ad);
 
@@ -89,6 +91,7 @@ private:
     void RaporSutunlariniKur();
     bool FormCloseQuery();
     void ProgramClose();
+    QSettings* pencereDurumuDeposu();
     void pencereDurumunuYukle();
     void pencereDurumunuKaydet();
     bool girisSonrasi();  // steps after the login dialog; false when the run ends
