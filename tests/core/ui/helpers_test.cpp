@@ -105,10 +105,10 @@ TEST(GridYardimci, ResourcesAreFoundByNameAndTypeOrRaiseAClearError) {
 
     EXPECT_EQ(GetResourceAsPointer("ses_wav", "wave"), QByteArray("RIFF....WAVEfmt "));
     try {
-        GetResourceAsPointer("giris_jpg", "JPG");
+        GetResourceAsPointer("olmayan_jpg", "JPG");
         FAIL() << "no error for a missing resource";
     } catch (const KaynakHatasi& e) {
-        EXPECT_EQ(e.message(), "Kaynak bulunamadı: giris_jpg (JPG)");
+        EXPECT_EQ(e.message(), "Kaynak bulunamadı: olmayan_jpg (JPG)");
     }
     EXPECT_THROW(GetResourceAsPointer("../ses_wav", "wave"), KaynakHatasi);
     EXPECT_THROW(GetResourceAsPointer("", "wave"), KaynakHatasi);
