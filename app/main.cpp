@@ -25,6 +25,10 @@
 #include "catalogue/Sayfalar.h"
 #define SIPARIS_SAYFA_CATALOGUE 1
 #endif
+#if __has_include("catalogue/rehber/TRehber.h")
+#include "catalogue/rehber/TRehber.h"
+#define SIPARIS_REHBER 1
+#endif
 #if __has_include("orders/Sayfalar.h")
 #include "orders/Sayfalar.h"
 #define SIPARIS_SAYFA_ORDERS 1
@@ -94,6 +98,10 @@ int main(int argc, char** argv) {
 
     sayfalariKaydet();
     TDataListeModul dataListeModul;
+#ifdef SIPARIS_REHBER
+    // The lookup dialog for every subsystem, on the application database.
+    rehberKur(dataListeModul.dbSirket);
+#endif
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there

@@ -8,6 +8,7 @@
 
 #include "core/MainContext.h"
 #include "core/config/AyarlarYukle.h"
+#include "core/ui/Rehber.h"
 
 class QAction;
 class QButtonGroup;
@@ -67,12 +68,10 @@ public:
     QLabel* pnlMusteriAdi = nullptr;
     TCariPaneli* pnlCari = nullptr;
 
-    // The customer lookup (TRehber kind rbCari/rbMusteri); replaceable
-    // until the lookups are part of the build, and by tests.
-    using CariRehberi = std::function<QString(int rehberTuru, const QStringList& kisit)>;
+    // The customer lookup (kinds rbCari and rbMusteri). Without one installed
+    // here the program's lookup (ui::RehberAc) answers; tests install their own.
+    using CariRehberi = std::function<QString(TRehberListType rehberTuru, const QStringList& kisit)>;
     static void cariRehberiKur(CariRehberi rehber);
-    static constexpr int rbCari = 0;
-    static constexpr int rbMusteri = 9;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -100,7 +99,7 @@ private:
     void ActivePrg();
     void DeactivePrg();
     void dugmeTiklandi(const QString& dugmeAdi, const QString& sayfaAdi);
-    QString cariSec(int rehberTuru, const QStringList& kisit);
+    QString cariSec(TRehberListType rehberTuru, const QStringList& kisit);
     void ekranAyarlariniUygula();
     QObject* nesneBul(const QString& ad) const;
 

@@ -133,13 +133,14 @@ bool TfrmListeMain::girisSonrasi() {
     return true;
 }
 
-QString TfrmListeMain::cariSec(int rehberTuru, const QStringList& kisit) {
+QString TfrmListeMain::cariSec(TRehberListType rehberTuru, const QStringList& kisit) {
     if (!GecersizKisitSatiri(kisit).isEmpty()) {
         MesajGoster(KisitHataMesaji(), 2);
         return {};
     }
-    if (!cariRehberi()) return {};
-    return cariRehberi()(rehberTuru, kisit);
+    if (cariRehberi()) return cariRehberi()(rehberTuru, kisit);
+    if (ui::rehberAciciVar()) return ui::RehberAc(rehberTuru, true, &kisit);
+    return {};
 }
 
 bool TfrmListeMain::ProgramAktifMi() { return ProgramAktifMi(ProgramUser().KullaniciTipi); }

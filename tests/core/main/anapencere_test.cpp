@@ -148,8 +148,8 @@ TEST_F(AnaPencereTest, PlasiyerCariSecmezseProgramSorusuzBiter) {
     ScriptedDialogs dialogs;
     girisCevabi(dialogs, QStringLiteral("P01"));
     QStringList gelenKisit;
-    TfrmListeMain::cariRehberiKur([&](int tur, const QStringList& kisit) {
-        EXPECT_EQ(tur, TfrmListeMain::rbCari);
+    TfrmListeMain::cariRehberiKur([&](TRehberListType tur, const QStringList& kisit) {
+        EXPECT_EQ(tur, rbCari);
         gelenKisit = kisit;
         return QString();
     });
@@ -169,7 +169,7 @@ TEST_F(AnaPencereTest, PlasiyerSecilenCariIleCalisirCariDegisiminde) {
     ScriptedDialogs dialogs;
     girisCevabi(dialogs, QStringLiteral("P01"));
     QStringList secimler = {QStringLiteral("C100")};
-    TfrmListeMain::cariRehberiKur([&](int, const QStringList&) { return secimler.isEmpty() ? QString() : secimler.takeFirst(); });
+    TfrmListeMain::cariRehberiKur([&](TRehberListType, const QStringList&) { return secimler.isEmpty() ? QString() : secimler.takeFirst(); });
     TfrmListeMain w;
     int temizlenen = 0;
     int aramaTemizlenen = 0;
@@ -342,4 +342,29 @@ TEST_F(AnaPencereTest, ZorunluSifreDegisimiGiristenSonraAcilir) {
     EXPECT_TRUE(zorunluAcildi);
     EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit")).toString(), SifreOzeti(QStringLiteral("yeni1")));
     EXPECT_TRUE(OturumAcik);
+}
+
+TEST_F(AnaPencereTest, CokluCariAyniGruptakiHesaplaraGecer) {
+    GirisOrtami ortam;
+    ortam.sql(QStringLiteral("UPDATE tb_ayarlar SET COKLUCARI = 1"));
+    ortam.sql(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, AYNICARI) VALUES ('C101', 'Demir Otomotiv Şube', 'G1')"));
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TRehberListType gelenTur = rbStok;
+    QStringList gelenKisit;
+    TfrmListeMain::cariRehberiKur([&](TRehberListType tur, const QStringList& kisit) {
+        gelenTur = tur;
+        gelenKisit = kisit;
+        return QStringLiteral("C101");
+    });
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    ASSERT_TRUE(OturumAcik);
+    EXPECT_TRUE(w.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    w.eylem(QStringLiteral("ackCariSecim"))->trigger();
+    EXPECT_EQ(gelenTur, rbMusteri);
+    EXPECT_EQ(gelenKisit, QStringList{QStringLiteral("AND AYNICARI <> '' AND AYNICARI ='G1'")});
+    EXPECT_EQ(ProgramUser().CariKodu, QStringLiteral("C101"));
+    EXPECT_EQ(w.pnlMusteriAdi->text(), QStringLiteral("Demir Otomotiv Şube"));
 }
