@@ -91,9 +91,14 @@ int main(int argc, char** argv) {
 
     TekKopya tekKopya(QCoreApplication::applicationFilePath() + QLatin1Char('|') +
                       QDir(ProgramKlasoru()).absolutePath());
-    if (tekKopya.TekKopyaKontrol()) {
-        MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
-        return 0;
+    try {
+        if (tekKopya.TekKopyaKontrol()) {
+            MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        dialoglar().sistemMesaji(QStringLiteral("Hata"), QString::fromLocal8Bit(e.what()));
+        return 1;
     }
 
     sayfalariKaydet();
@@ -107,7 +112,13 @@ int main(int argc, char** argv) {
     // The login comes before the main window appears; a run that ends there
     // never shows it.
     QTimer::singleShot(0, &frmListeMain, [&] {
-        frmListeMain.FormShow();
+        try {
+            frmListeMain.FormShow();
+        } catch (...) {
+            // Reported like any other error; the window still opens unless the
+            // session was ended.
+            HataYakalaGecerli(&frmListeMain);
+        }
         if (frmListeMain.kapandi())
             QCoreApplication::quit();
         else

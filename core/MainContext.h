@@ -55,6 +55,9 @@ public:
     // Ends the session: clears OturumAcik and closes the main window without
     // the exit question (lost connection, "Çıkış" of the error dialog).
     virtual void oturumuKapat() = 0;
+    // Reloads the representative's customer panel (when it is shown); the
+    // basket page asks for it whenever a representative opens it.
+    virtual void cariPaneliYenile() = 0;
     // The switch-off check for the current user; false ends the run (pages
     // run it when they are shown).
     virtual bool ProgramAktifMi() = 0;

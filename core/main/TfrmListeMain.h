@@ -42,6 +42,7 @@ public:
     void nesneGorunur(const QString& nesneAdi, bool gorunur) override;
     void oturumuKapat() override;
     bool ProgramAktifMi() override;
+    void cariPaneliYenile() override;
     const AyarEkranDegerleri& ekranAyarlari() const override { return ekranAyarlari_; }
     void zamanlayiciBagla(const QString& ad, std::function<void()> is) override;
     QTimer* zamanlayici(const QString& ad) const override;

@@ -143,6 +143,10 @@ QString TfrmListeMain::cariSec(TRehberListType rehberTuru, const QStringList& ki
     return {};
 }
 
+void TfrmListeMain::cariPaneliYenile() {
+    if (ProgramUser().plasiyer() && pnlCari->isVisibleTo(this)) pnlCari->CariListesiYukle();
+}
+
 bool TfrmListeMain::ProgramAktifMi() { return ProgramAktifMi(ProgramUser().KullaniciTipi); }
 
 bool TfrmListeMain::ProgramAktifMi(int kullaniciTipi) {
