@@ -13,6 +13,7 @@
 
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmUserPasswordChange.h"
+#include "core/main/Guncelleyici.h"
 #include "core/main/SayfaKayit.h"
 #include "core/main/TfrmListeMain.h"
 #include "support/ScriptedDialogs.h"
@@ -266,6 +267,11 @@ TEST_F(AnaPencereTest, BaglantiKontrolBasarisizsaOturumKapanir) {
 }
 
 TEST_F(AnaPencereTest, VersiyonFarkliysaGuncellemeBasarisizIleBiter) {
+    struct SayanGuncelleyici : Guncelleyici {
+        int calisma = 0;
+        void sihirbaziCalistir(QWidget*) override { ++calisma; }
+    } g;
+    guncelleyiciKur(&g);
     GirisOrtami ortam;
     ortam.sql(QStringLiteral("UPDATE tb_ayarlar SET VERSIYON = '9.9.9.9'"));
     ScriptedDialogs dialogs;
@@ -274,6 +280,8 @@ TEST_F(AnaPencereTest, VersiyonFarkliysaGuncellemeBasarisizIleBiter) {
     w.show();
     w.FormShow();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Güncelleme başarısız..")});
+    EXPECT_EQ(g.calisma, 1);
+    guncelleyiciKur(nullptr);
     EXPECT_TRUE(w.kapandi());
     EXPECT_FALSE(OturumAcik);
     EXPECT_FALSE(w.zamanlayici(QStringLiteral("TimerVersiyonKontrol"))->isActive());
