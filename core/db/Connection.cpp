@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/SqliteEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -101,36 +102,59 @@ bool Connection::hasProcedure(const QString& name) { return engine().hasProcedur
 void Connection::registerProcedure(const QString& sourceText) { engine().registerProcedure(sourceText); }
 
 namespace {
-QString readResource(const QString& path) {
+
+QString readFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }
+
+// The program's scripts in load order: schema.sql, schema_*.sql, views.sql,
+// views_*.sql (each group sorted by name).
+QList<QPair<QString, QString>> programScripts() {
+    const QString base = QStringLiteral(":/database/sqlite");
+    QList<QPair<QString, QString>> out;
+    for (const QString& group : {QStringLiteral("schema"), QStringLiteral("views")}) {
+        const QString main = base + QLatin1Char('/') + group + QStringLiteral(".sql");
+        if (QFileInfo::exists(main)) out.append({main, readFile(main)});
+        QStringList extra = QDir(base).entryList({group + QStringLiteral("_*.sql")}, QDir::Files, QDir::Name);
+        for (const QString& f : extra) out.append({base + QLatin1Char('/') + f, readFile(base + QLatin1Char('/') + f)});
+    }
+    return out;
+}
+
 }  // namespace
 
 void createDatabase(const QString& path, const QString& schemaSql, const QString& viewsSql) {
     if (QFileInfo::exists(path)) throw DbError(QStringLiteral("Veritabanı dosyası zaten var: %1").arg(path));
-    const QString schema = schemaSql.isEmpty() ? readResource(QStringLiteral(":/database/sqlite/schema.sql")) : schemaSql;
-    const QString views = viewsSql.isEmpty() ? readResource(QStringLiteral(":/database/sqlite/views.sql")) : viewsSql;
+    QList<QPair<QString, QString>> scripts;
+    if (schemaSql.isEmpty() && viewsSql.isEmpty()) {
+        scripts = programScripts();
+    } else {
+        if (!schemaSql.isEmpty()) scripts.append({QStringLiteral("schema"), schemaSql});
+        if (!viewsSql.isEmpty()) scripts.append({QStringLiteral("views"), viewsSql});
+    }
     ConnectionInfo info;
     info.file = path;
     info.createIfMissing = true;
     info.applicationName = QStringLiteral("siparis-kurulum");
-    {
-        SqliteEngine engine;
-        engine.open(info);
-        try {
-            engine.beginTransaction();
-            if (!schema.isEmpty()) engine.executeScript(schema);
-            if (!views.isEmpty()) engine.executeScript(views);
-            engine.commit();
-        } catch (const DbError& e) {
-            engine.close();
-            QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-wal"));
-            QFile::remove(path + QStringLiteral("-shm"));
-            throw DbError(QStringLiteral("Veritabanı oluşturulamadı: %1").arg(e.message()));
+    SqliteEngine engine;
+    engine.open(info);
+    QString current;
+    try {
+        engine.beginTransaction();
+        for (const auto& [name, text] : scripts) {
+            current = QFileInfo(name).fileName();
+            if (!text.trimmed().isEmpty()) engine.executeScript(text);
         }
+        engine.commit();
+        engine.close();
+    } catch (const DbError& e) {
+        engine.close();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        throw DbError(QStringLiteral("Veritabanı oluşturulamadı (%1): %2").arg(current, e.message()));
     }
 }
 

@@ -66,9 +66,10 @@ private:
     QThread* thread_ = nullptr;
 };
 
-// Builds a new database file from the program's schema and views
-// (:/database/sqlite/schema.sql, views.sql), or from the given texts when not
-// empty. An existing file is an error.
+// Builds a new database file from the program's scripts (schema.sql,
+// schema_*.sql, views.sql, views_*.sql under :/database/sqlite), or from the
+// given texts when either is not empty. An existing file is an error; a
+// failed script leaves no file.
 void createDatabase(const QString& path, const QString& schemaSql = QString(),
                     const QString& viewsSql = QString());
 

@@ -45,6 +45,13 @@ struct ExecOptions {
 
 // What differs between database servers. One engine belongs to one Connection
 // and is used from one thread.
+//
+// A server engine (SQL Server over QODBC) would pass statement text through
+// unchanged (the client writes T-SQL pieces through its Dialect), bind :NAME
+// values by name, run ProcCall as "{call name(?,...)}" with output
+// parameters, and convert texts to and from Windows-1254 bytes in Latin-1
+// columns ("Auto Translate=False"). Connection failures must raise
+// ConnectionError with one of the connection-error texts.
 class Engine {
 public:
     virtual ~Engine() = default;

@@ -14,6 +14,13 @@ void RowCursor::close() {
     outputs_.clear();
 }
 
+Field RowCursor::field(const QString& name) const {
+    const int c = data_.fieldIndex(name);
+    if (c < 0) throw DbError(QStringLiteral("Alan bulunamadı: %1").arg(name));
+    if (data_.eof()) return Field(name, QVariant());
+    return Field(name, data_.value(data_.recNo(), c));
+}
+
 DataSet RowCursor::takeDataSet() {
     DataSet d = std::move(data_);
     close();

@@ -32,8 +32,10 @@ public:
     int fieldCount() const { return data_.fieldCount(); }
     QStringList fieldNames() const { return data_.fieldNames(); }
     bool hasField(const QString& name) const { return data_.hasField(name); }
-    QVariant value(const QString& field) const { return data_.value(field); }
-    Field field(const QString& name) const { return Field(name, data_.value(name)); }
+    QVariant value(const QString& field) const { return data_.value(field); }  // no current row: DbError
+    // As the handlers read fields: with no current row (empty result, past
+    // the end) the field reads as null; an unknown field raises DbError.
+    Field field(const QString& name) const;
     Field fieldByName(const QString& name) const { return field(name); }
 
     const DataSet& dataSet() const { return data_; }

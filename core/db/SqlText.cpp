@@ -380,11 +380,17 @@ ProcedureSource parseProcedure(const QString& text, const QString& origin) {
         st.marker = marker;
         st.line = lineOf(stmtStart);
         if (st.marker == ProcStatement::Sonuc) src.hasSonuc = true;
-        const QString firstWord = st.sql.section(QRegularExpression(QStringLiteral("[^A-Za-z_]")), 0, 0).toUpper();
-        if (firstWord == QLatin1String("INSERT") || firstWord == QLatin1String("UPDATE") ||
-            firstWord == QLatin1String("DELETE") || firstWord == QLatin1String("REPLACE") ||
-            firstWord == QLatin1String("EXEC") || firstWord == QLatin1String("EXECUTE"))
-            src.writes = true;
+        if (!src.writes) {
+            // Any data-changing word makes the call take the write lock at once.
+            const QList<Token> st_t = tokenize(st.sql);
+            for (int j = 0; j < st_t.size() && !src.writes; ++j) {
+                if (st_t[j].kind != Token::Word) continue;
+                const QStringView w = st_t[j].text(st.sql);
+                if (eq(w, "INSERT") || eq(w, "UPDATE") || eq(w, "DELETE") || eq(w, "EXEC") || eq(w, "EXECUTE") ||
+                    (eq(w, "REPLACE") && !isPunct(st.sql, st_t, nextCode(st_t, j + 1), '(')))
+                    src.writes = true;
+            }
+        }
         src.statements.append(st);
         stmtStart = -1;
         marker = ProcStatement::None;

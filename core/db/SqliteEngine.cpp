@@ -50,7 +50,9 @@ void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
         return;
     }
     case QMetaType::QDate: {
-        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        // Dates are stored as "YYYY-MM-DD HH:MM:SS"; a date is its midnight,
+        // so that "TARIH = :TARIH" matches as on the server.
+        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
         sqlite3_bind_text64(s, i, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
         return;
     }
@@ -248,7 +250,7 @@ void SqliteEngine::registerConnection() {
         p[QStringLiteral("DB")] = info_.catalog.isEmpty() ? QFileInfo(info_.file).fileName() : info_.catalog;
         p[QStringLiteral("HOST")] = QSysInfo::machineHostName();
         p[QStringLiteral("PID")] = QCoreApplication::applicationPid();
-        p[QStringLiteral("ZAMAN")] = QDateTime::currentDateTime();
+        p[QStringLiteral("ZAMAN")] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         p[QStringLiteral("IP")] = localAddress();
         Result r;
         runText(QByteArrayLiteral("INSERT INTO tb_baglanti (program_name, db_name, host_name, host_process_id, "
@@ -341,18 +343,22 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
                 p->complete = true;
                 break;
             }
+            QStringList keys;
+            for (int i = 1, n = sqlite3_bind_parameter_count(s); i <= n; ++i) {
+                const char* name = sqlite3_bind_parameter_name(s, i);
+                keys.append(name && name[1] ? QString::fromUtf8(name + 1).toUpper() : QString());
+            }
             p->stmts.push_back(s);
             p->next.push_back(static_cast<int>(tail - base));
+            p->keys.push_back(std::move(keys));
         }
         sqlite3_stmt* s = p->stmts[k];
-        const int nParams = sqlite3_bind_parameter_count(s);
-        for (int i = 1; i <= nParams; ++i) {
-            const char* name = sqlite3_bind_parameter_name(s, i);
-            if (!name || !name[1]) {
-                sqlite3_bind_null(s, i);
-                continue;
-            }
-            bindValue(s, i, params.value(QString::fromUtf8(name + 1).toUpper()));
+        const QStringList& keys = p->keys[k];
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i].isEmpty())
+                sqlite3_bind_null(s, i + 1);
+            else
+                bindValue(s, i + 1, params.value(keys[i]));
         }
         const int cols = sqlite3_column_count(s);
         const bool keep = wantRows && cols > 0;

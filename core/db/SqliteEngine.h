@@ -61,6 +61,7 @@ private:
         QByteArray text;
         std::vector<sqlite3_stmt*> stmts;
         std::vector<int> next;  // offset after each statement
+        std::vector<QStringList> keys;  // parameter keys of each statement, by index
         bool complete = false;  // all statements of the text prepared
         bool inUse = false;
         ~Prepared();

@@ -341,7 +341,7 @@ void afYaslandirmaToplami(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // Electronic documents of an invoice.
-const char* const kEBelgeSayisi = "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGENO = ?1 AND (?2 IS NULL OR CARI_KOD = ?2)";
+const char* const kEBelgeSayisi = "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGE_NO = ?1 AND (?2 IS NULL OR CARI_KOD = ?2)";
 
 // af_EBelge(fatirs_no, cari_kod): > 0 when the invoice has an electronic document.
 void afEBelge(sqlite3_context* ctx, int, sqlite3_value** argv) {

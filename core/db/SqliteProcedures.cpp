@@ -80,7 +80,7 @@ QVariant coerce(const QVariant& v, const sqltext::ProcParam& p, const QString& p
     if (v.isNull() || !v.isValid()) return QVariant();
     const QString& t = p.type;
     if (t == QLatin1String("text")) {
-        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
         if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (v.typeId() == QMetaType::QByteArray) return v;
         return v.toString();
@@ -116,12 +116,9 @@ QVariant coerce(const QVariant& v, const sqltext::ProcParam& p, const QString& p
         badValue(proc, p, v);
     }
     if (t == QLatin1String("date")) {
-        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        const QString s = v.toString().trimmed();
-        if (s.isEmpty() && v.typeId() == QMetaType::QString) return QVariant();
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return QVariant();
         const QDateTime d = toDateTime(v);
         if (!d.isValid()) badValue(proc, p, v);
-        if (v.typeId() == QMetaType::QString && s.size() == 10) return d.date().toString(QStringLiteral("yyyy-MM-dd"));
         return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     if (t == QLatin1String("blob")) {

@@ -1,5 +1,7 @@
 #include "core/db/TurkishText.h"
 
+#include "core/util/Metin.h"
+
 namespace db {
 
 QString turkishLettersRestored(const QString& text) {
@@ -12,19 +14,7 @@ QString turkishLettersRestored(const QString& text) {
         if (c == 0xFE || c == 0xDE || c == 0xDD || c == 0xFD || c == 0xD0 || c == 0xF0) break;
     }
     if (i == n) return text;
-    QString out = text;
-    for (; i < n; ++i) {
-        switch (out[i].unicode()) {
-        case 0xFE: out[i] = QChar(0x015E); break;  // þ -> Ş
-        case 0xDE: out[i] = QChar(0x015F); break;  // Þ -> ş
-        case 0xDD: out[i] = QChar(0x0130); break;  // Ý -> İ
-        case 0xFD: out[i] = QChar(0x0131); break;  // ý -> ı
-        case 0xD0: out[i] = QChar(0x011E); break;  // Ð -> Ğ
-        case 0xF0: out[i] = QChar(0x011F); break;  // ð -> ğ
-        default: break;
-        }
-    }
-    return out;
+    return TurkceKarakterGeriCevir(text);
 }
 
 int foldForSearch(const unsigned char* s, int n, char* o) {

@@ -6,7 +6,8 @@ namespace db {
 
 // Undoes the Turkish-letter substitution of typed search text
 // (þ->Ş, Þ->ş, Ý->İ, ý->ı, Ð->Ğ, ð->ğ) so the database holds plain UTF-8.
-// Kept here because the engine applies it to every bound text.
+// The table is TurkceKarakterGeriCevir's; this adds a fast path for the
+// common text without any of the six letters.
 QString turkishLettersRestored(const QString& text);
 
 // af_EngChange: folds case and the Turkish letters (also their substituted

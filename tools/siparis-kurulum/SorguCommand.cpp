@@ -1,12 +1,12 @@
 // "sorgu": runs one statement or procedure call through the program's own
 // engine on an installation's database and prints the rows as tab-separated
 // text with a header line.
+#include "core/config/Kurulum.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "tools/siparis-kurulum/Commands.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -27,19 +27,24 @@ QString cell(const db::Field& f) {
     return s;
 }
 
-// The database file of an installation folder. Until the installation
-// reader is available only the demo layout is known: ../siparis.db or
-// siparis.db next to the folder's settings.
+// The database file of an installation folder (Kurulum.ini [Veritabani]).
 QString databaseOf(const QString& folder, QString& why) {
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        why = QStringLiteral("kurulum klasörü yok: %1").arg(folder);
+    try {
+        const Kurulum k = Kurulum::oku(folder);
+        if (!k.sqliteMi()) {
+            why = QStringLiteral("kurulumun veritabanı motoru '%1'; sorgu yalnızca sqlite ile çalışır").arg(k.motor);
+            return {};
+        }
+        const auto file = k.veritabaniDosyasi();
+        if (!file || file->isEmpty()) {
+            why = QStringLiteral("kurulumun veritabanı adı çözülemedi: %1").arg(folder);
+            return {};
+        }
+        return *file;
+    } catch (const KurulumHatasi& e) {
+        why = e.message();
         return {};
     }
-    for (const QString& candidate : {dir.filePath(QStringLiteral("siparis.db")), dir.filePath(QStringLiteral("../siparis.db"))})
-        if (QFileInfo::exists(candidate)) return QFileInfo(candidate).absoluteFilePath();
-    why = QStringLiteral("kurulumun veritabanı bulunamadı: %1 (--veritabani FILE ile verin)").arg(folder);
-    return {};
 }
 
 // Numbers typed on the command line are bound as numbers, as the server

@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SqlText.h"
+#include "core/db/StoredProc.h"
 #include "support/TempDatabase.h"
 
 #include <QDirIterator>
@@ -29,4 +30,21 @@ TEST(BuiltInProcedures, EveryFileParsesAndIsFoundByItsName) {
         ++n;
     }
     if (n == 0) GTEST_SKIP() << "the program has no procedures yet";
+}
+
+// Called with every input NULL on an empty database, a procedure either runs
+// or stops with its own raise_error text; no statement of it may fail.
+TEST(BuiltInProcedures, EveryProcedureRunsOnAnEmptyDatabase) {
+    TempDatabase t;
+    QDirIterator it(":/database/sqlite/procedures", {"*.sql"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        db::StoredProc sp(t.connection(), name);
+        try {
+            sp.open();
+        } catch (const db::DbError& e) {
+            EXPECT_FALSE(e.message().startsWith(name + " (satır")) << e.message().toStdString();
+        }
+        EXPECT_FALSE(t.connection().inTransaction()) << name.toStdString();
+    }
 }

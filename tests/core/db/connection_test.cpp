@@ -197,3 +197,30 @@ TEST(CreateDatabase, RefusesAnExistingFileAndLeavesNothingOnAFailedScript) {
     EXPECT_EQ(c.scalar("PRAGMA journal_mode").toString(), "wal");
     EXPECT_EQ(c.scalar("PRAGMA foreign_keys").toInt(), 1);
 }
+
+TEST_F(Fixture, AThreadWithItsOwnConnectionWritesBesideTheMainThread) {
+    constexpr int kEach = 150;
+    QString failure;
+    QThread* th = QThread::create([&] {
+        try {
+            Connection own("BannerConnection");
+            own.open(t.info("banner"));
+            for (int i = 0; i < kEach; ++i) {
+                db::Transaction tr(own);
+                own.execute("INSERT INTO tb_not (metin) VALUES (:M)", {{"M", QString("t%1").arg(i)}});
+                tr.commit();
+            }
+        } catch (const DbError& e) {
+            failure = e.message();
+        }
+    });
+    th->start();
+    for (int i = 0; i < kEach; ++i) {
+        c.execute("INSERT INTO tb_not (metin) VALUES (:M)", {{"M", QString("m%1").arg(i)}});
+        c.scalar("SELECT COUNT(*) FROM tb_not");
+    }
+    th->wait();
+    delete th;
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(count(c, "tb_not"), 2 * kEach);
+}

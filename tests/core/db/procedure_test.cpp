@@ -202,6 +202,41 @@ TEST_F(ProcTest, UnknownProceduresAndWrongArgumentsGiveClearErrors) {
     EXPECT_FALSE(c.hasProcedure("ap_Yok"));
 }
 
+TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
+    c.registerProcedure("-- ap_Tipler(@T text, @I int, @R real, @B bool, @D date)\n"
+                        "SELECT typeof(:T) || typeof(:I) || typeof(:R) || typeof(:B) AS TIPLER, :I AS I, :B AS B, :D AS D;\n");
+    const struct {
+        QVariant t, i, r, b, d;
+        const char* tipler;
+        qint64 iv;
+        qint64 bv;
+        const char* dv;
+    } cases[] = {
+        {5, "12", "2,5", "E", QDate(2026, 1, 2), "textintegerrealinteger", 12, 1, "2026-01-02 00:00:00"},
+        {"x", 7.9, 3, "H", "2026-01-02", "textintegerrealinteger", 7, 0, "2026-01-02 00:00:00"},
+        {"x", "", "", true, QDateTime(QDate(2026, 1, 2), QTime(10, 0)), "textintegerrealinteger", 0, 1,
+         "2026-01-02 10:00:00"},
+    };
+    for (const auto& k : cases) {
+        StoredProc sp(c, "ap_Tipler");
+        sp.setParam("T", k.t).setParam("I", k.i).setParam("R", k.r).setParam("B", k.b).setParam("D", k.d);
+        sp.open();
+        EXPECT_EQ(sp.field("TIPLER").asString(), k.tipler);
+        EXPECT_EQ(sp.field("I").asInteger(), k.iv);
+        EXPECT_EQ(sp.field("B").asInteger(), k.bv);
+        EXPECT_EQ(sp.field("D").asString(), k.dv);
+    }
+    for (const char* bad : {"EXEC ap_Tipler 'a', 'on iki', 1, 1, NULL", "EXEC ap_Tipler 'a', 1, 'x', 1, NULL",
+                            "EXEC ap_Tipler 'a', 1, 1, 'belki', NULL", "EXEC ap_Tipler 'a', 1, 1, 1, 'dün'"}) {
+        try {
+            Query(c, bad).open();
+            ADD_FAILURE() << bad;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains("değeri verilemez")) << e.message().toStdString();
+        }
+    }
+}
+
 TEST_F(ProcTest, AnErrorInsideTheBodyNamesTheProcedureAndLine) {
     c.registerProcedure("-- ap_Bozuk(@A int)\nSELECT 1;\nSELECT * FROM yok_tablo;\n");
     try {

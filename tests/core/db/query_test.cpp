@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/SqlText.h"
+#include "core/util/Metin.h"
 #include "support/TempDatabase.h"
 
 #include <QDate>
@@ -43,6 +44,12 @@ TEST_F(QueryTest, NamedParametersBindByNameIgnoringCaseAndRowsReadByField) {
     q.last();
     EXPECT_EQ(q.value("CARI_KOD").toString(), "C200");
     EXPECT_THROW(q.value("YOK"), DbError);
+    EXPECT_THROW(q.field("YOK"), DbError);
+    Query none(c, "SELECT CARI_KOD FROM TB_CARISABIT WHERE 1 = 0");
+    none.open();
+    EXPECT_TRUE(none.eof());
+    EXPECT_TRUE(none.field("CARI_KOD").isNull());
+    EXPECT_EQ(none.field("cari_kod").asString(), "");
     // An unset parameter is NULL.
     Query n(c, "SELECT :X IS NULL AS BOS");
     n.open();
@@ -70,6 +77,11 @@ TEST_F(QueryTest, QuotesPercentAndUnderscoreAreBoundAsPlainText) {
 TEST_F(QueryTest, SubstitutedTurkishLettersAreStoredAsTheRealLetters) {
     addCustomer("C1", QString::fromUtf8("þiÞli IÞýk ÝðdÐr"));
     EXPECT_EQ(c.scalar("SELECT CARI_ISIM FROM TB_CARISABIT").toString(), QString::fromUtf8("Şişli Işık İğdĞr"));
+    // Whatever the substitution makes of a text is stored as the text itself.
+    const QString words = QString::fromUtf8("ŞİŞLİ şişli Işık İğne Ğ ğ ı");
+    c.execute("UPDATE TB_CARISABIT SET CARI_ISIM = :I", {{"I", TurkceKarakterCevir(words)}});
+    EXPECT_EQ(c.scalar("SELECT CARI_ISIM FROM TB_CARISABIT").toString(), words);
+    c.execute("UPDATE TB_CARISABIT SET CARI_ISIM = :I", {{"I", QString::fromUtf8("þiÞli IÞýk ÝðdÐr")}});
     // A search typed with the substitution finds the stored text.
     Query q(c, "SELECT CARI_KOD FROM TB_CARISABIT WHERE af_EngChange(CARI_ISIM,'') LIKE af_EngChange(:P,'')");
     q.setParam("P", QString::fromUtf8("%þiÞ%"));
@@ -197,7 +209,7 @@ TEST_F(QueryTest, AppliedFunctionsReadTheirTables) {
         q.open();
         EXPECT_DOUBLE_EQ(q.field("GECIKME").asFloat(), k.expected) << k.bakiye << " " << k.vade;
     }
-    c.execute("INSERT INTO TB_EBELGE (BELGENO, CARI_KOD, TIP, UUID) VALUES ('F1', 'C1', 'EFATURA', 'u-1')");
+    c.execute("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, TIP, UUID) VALUES ('F1', 'C1', 'EFATURA', 'u-1')");
     EXPECT_GT(c.scalar("SELECT dbo.af_EBelge('F1', 'C1')").toInt(), 0);
     EXPECT_EQ(c.scalar("SELECT dbo.af_EBelge('F1', 'C2')").toInt(), 0);
     EXPECT_EQ(c.scalar("SELECT dbo.af_EBelge('F2', 'C1')").toInt(), 0);
@@ -212,7 +224,8 @@ TEST_F(QueryTest, ValuesOfEveryKindRoundTrip) {
     EXPECT_EQ(q.field("I").asInteger(), 42);
     EXPECT_DOUBLE_EQ(q.field("R").asFloat(), 2.5);
     EXPECT_TRUE(q.field("B").asBoolean());
-    EXPECT_EQ(q.field("D").asString(), "2026-12-20");
+    EXPECT_EQ(q.field("D").asString(), "2026-12-20 00:00:00");
+    EXPECT_EQ(q.field("D").asDate(), QDate(2026, 12, 20));
     EXPECT_EQ(q.field("DT").asDateTime(), QDateTime(QDate(2026, 12, 20), QTime(9, 5, 7)));
     EXPECT_EQ(q.field("BL").asBytes(), QByteArray("\x00\x01", 2));
     EXPECT_TRUE(q.field("N").isNull());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DbTestSchema.h"
+#include "core/config/Kurulum.h"
 #include "core/db/Query.h"
 #include "support/TempDatabase.h"
 #include "tools/siparis-kurulum/Commands.h"
@@ -60,4 +61,26 @@ TEST(Sorgu, BadUseAndDatabaseErrorsGoToErrWithANonZeroExit) {
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_TRUE(sorgu({"--veritabani", t.path(), "EXEC ap_Yok"}).err.contains("Prosedür bulunamadı: ap_Yok"));
+}
+
+TEST(Sorgu, FindsTheDatabaseOfAnInstallationFolder) {
+    TempDatabase t(dbTestSchema());
+    t.connection().execute("INSERT INTO TB_CARISABIT (CARI_KOD) VALUES ('C100')");
+    KurulumDegerleri v;
+    v.musteri = "C100";
+    v.vtAdi = "../siparis.db";  // the demo layout: next to the installation folders
+    const QString folder = t.folder() + "/musteri";
+    KurulumYaz(folder, v);
+    SorguSonucu r = sorgu({"--klasor", folder, "SELECT CARI_KOD FROM TB_CARISABIT"});
+    EXPECT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "CARI_KOD\nC100\n");
+
+    v.motor = "mssql";
+    v.sunucu = "127.0.0.1";
+    v.vtKullanici = "sa";
+    v.vtAdi = "SIPARIS";
+    KurulumYaz(folder, v);
+    r = sorgu({"--klasor", folder, "SELECT 1"});
+    EXPECT_NE(r.rc, 0);
+    EXPECT_TRUE(r.err.contains("sqlite")) << r.err.toStdString();
 }

@@ -1,0 +1,22 @@
+#include "catalogue/KatalogSayfalari.h"
+
+#include "catalogue/arama/TabArama.h"
+#include "core/MainContext.h"
+#include "core/main/SayfaKayit.h"
+
+KatalogKancalari& katalogKancalari() {
+    static KatalogKancalari k;
+    return k;
+}
+
+void katalogSayfalariniKaydet() {
+    sayfaKaydet({QStringLiteral("tabArama"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     return new TTabArama(&ctx, parent);
+                 }});
+    // "Arama" brings the search page to the front and puts the cursor in the text.
+    dugmeKaydet({QStringLiteral("btnArama"), [](MainContext& ctx) {
+                     ctx.sayfaGoster(QStringLiteral("tabArama"));
+                     if (auto* s = qobject_cast<TTabArama*>(ctx.sayfa(QStringLiteral("tabArama"))))
+                         s->ackHizliAramaExecute();
+                 }});
+}
