@@ -39,9 +39,15 @@ TEST_F(SifreDeposuTest, SaklananDegerAcikMetinDegilVeGeriOkunur) {
 TEST_F(SifreDeposuTest, BaskaHesapBaskaAnahtarVeyaBozukDegerCozulmez) {
     const QString deger = sifredeposu::sakla(QStringLiteral("/kurulum|C100"), QStringLiteral("parola"));
     EXPECT_TRUE(sifredeposu::oku(QStringLiteral("/kurulum|C200"), deger).isEmpty());
-    QString bozuk = deger;
-    bozuk[bozuk.size() - 3] = bozuk[bozuk.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    EXPECT_TRUE(sifredeposu::oku(QStringLiteral("/kurulum|C100"), bozuk).isEmpty());
+    // Any changed byte (nonce, text or tag) is refused.
+    const QByteArray ham = QByteArray::fromBase64(deger.mid(4).toLatin1());
+    for (int i : {0, 13, int(ham.size()) - 1}) {
+        QByteArray b = ham;
+        b[i] = char(b[i] ^ 0x01);
+        EXPECT_TRUE(sifredeposu::oku(QStringLiteral("/kurulum|C100"), QStringLiteral("ak1:") + QString::fromLatin1(b.toBase64()))
+                        .isEmpty())
+            << i;
+    }
     EXPECT_TRUE(sifredeposu::oku(QStringLiteral("/kurulum|C100"), QStringLiteral("ak1:kisa")).isEmpty());
     // Another user's key (another key file) cannot read it either.
     sifredeposu::anahtarDosyasiKur(dir.filePath(QStringLiteral("b/giris.anahtar")));
