@@ -13,7 +13,6 @@
 #include "core/db/Query.h"
 #include "core/db/StoredProc.h"
 #include "core/login/CariKisit.h"
-#include "core/login/CariPaneli.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
@@ -139,8 +138,7 @@ bool TtabSepet::SepetDoluMu() {
 }
 
 void TtabSepet::cariPaneliniYukle() {
-    if (!ProgramUser().plasiyer() || !ctx_ || !ctx_->anaPencere()) return;
-    if (auto* panel = ctx_->anaPencere()->findChild<TCariPaneli*>()) panel->CariListesiYukle();
+    if (ProgramUser().plasiyer() && ctx_) ctx_->cariPaneliYenile();
 }
 
 void TtabSepet::rdoSepetClick() { actSepetOpenExecute(); }

@@ -40,6 +40,8 @@ public:
     QString aktifSayfa() const override { return QString(); }
     void nesneGorunur(const QString&, bool) override {}
     void oturumuKapat() override {}
+    void cariPaneliYenile() override { panel->CariListesiYukle(); }
+    QByteArray siparisSesi() const override { return {}; }
     bool ProgramAktifMi() override {
         ++aktifSorusu;
         return aktif;
