@@ -53,7 +53,7 @@ struct SepetliOrtam : SepetOrtami {
 
 }  // namespace
 
-TEST(Sepet, TotalsAndFooterMatchTheHandComputedBasket) {
+TEST(SepetListesi, TotalsAndFooterMatchTheHandComputedBasket) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     EXPECT_TRUE(s.TUMU());
@@ -80,7 +80,7 @@ TEST(Sepet, TotalsAndFooterMatchTheHandComputedBasket) {
                                                 QStringLiteral("36,00"), QStringLiteral("216,00")}));
 }
 
-TEST(Sepet, EmptyBasketShowsZerosAndItsCommandsDoNothing) {
+TEST(SepetListesi, EmptyBasketShowsZerosAndItsCommandsDoNothing) {
     SepetliOrtam o;
     o.sql("DELETE FROM tb_sepet WHERE cari_kodu = 'C100'");
     TtabSepet& s = o.sayfa;
@@ -101,7 +101,7 @@ TEST(Sepet, EmptyBasketShowsZerosAndItsCommandsDoNothing) {
     EXPECT_EQ(o.satirSayisi(), 1);  // C200's row
 }
 
-TEST(Sepet, DeletingTheBasketFollowsTheScope) {
+TEST(SepetListesi, DeletingTheBasketFollowsTheScope) {
     {
         SepetliOrtam o;
         o.dialoglar_.answers = {false};
@@ -126,7 +126,7 @@ TEST(Sepet, DeletingTheBasketFollowsTheScope) {
     }
 }
 
-TEST(Sepet, DeletingOneLineRemovesTheFocusedRow) {
+TEST(SepetListesi, DeletingOneLineRemovesTheFocusedRow) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     s.grdSepet->setAktifVeriSatiri(o.satiriBul(QStringLiteral("B2")));
@@ -140,7 +140,7 @@ TEST(Sepet, DeletingOneLineRemovesTheFocusedRow) {
     EXPECT_EQ(s.numGenelToplam->text(), QStringLiteral("216,00"));
 }
 
-TEST(Sepet, MarkingEveryLineFollowsTheScope) {
+TEST(SepetListesi, MarkingEveryLineFollowsTheScope) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     EXPECT_EQ(s.chkSepetOnay->text(), QStringLiteral("Tümünü Seç"));
@@ -159,7 +159,7 @@ TEST(Sepet, MarkingEveryLineFollowsTheScope) {
     EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
 }
 
-TEST(Sepet, TickingALineIsWrittenWhenPostedAndReloadsTheTotals) {
+TEST(SepetListesi, TickingALineIsWrittenWhenPostedAndReloadsTheTotals) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     const int d4 = o.satiriBul(QStringLiteral("D4"));
@@ -178,7 +178,7 @@ TEST(Sepet, TickingALineIsWrittenWhenPostedAndReloadsTheTotals) {
     EXPECT_EQ(o.satirSayisi(QStringLiteral("sp_onay = 1")), 4);
 }
 
-TEST(Sepet, ReloadErrorIsShownAndKeepsTheList) {
+TEST(SepetListesi, ReloadErrorIsShownAndKeepsTheList) {
     SepetliOrtam o;
     o.modul->dbSirket.registerProcedure(QStringLiteral(
         "-- ap_Sepet(@CARIKOD text, @PLASIYERMI text, @PLASIYERKODU text, @TERMINALNO int,\n"
@@ -192,7 +192,7 @@ TEST(Sepet, ReloadErrorIsShownAndKeepsTheList) {
     EXPECT_EQ(o.sayfa.numGenelToplam->text(), QStringLiteral("378,00"));
 }
 
-TEST(Sepet, BasketIsFullAsksForTheWholeBasket) {
+TEST(SepetListesi, BasketIsFullAsksForTheWholeBasket) {
     SepetliOrtam o;
     o.sayfa.rdoKullaniciSepeti->click();
     o.sql("DELETE FROM tb_sepet WHERE cari_kodu = 'C100' AND plasiyermi = 'H'");
@@ -202,7 +202,7 @@ TEST(Sepet, BasketIsFullAsksForTheWholeBasket) {
     EXPECT_FALSE(o.sayfa.SepetDoluMu());
 }
 
-TEST(Sepet, DoubleClickChangesTheLineOrOpensEquivalents) {
+TEST(SepetListesi, DoubleClickChangesTheLineOrOpensEquivalents) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     QString muadil;
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Hedefler, SepetAktarma,
                                            AktarmaDurumu{"C300", "Yeni cari Kod girmelisiniz."},
                                            AktarmaDurumu{"C200", nullptr}));
 
-TEST(Sepet, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
+TEST(SepetListesi, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
     SepetliOrtam o;
     o.sayfa.rdoKullaniciSepeti->click();
     o.dialoglar_.handlers[QStringLiteral("frmSepetCariDegistirme")] = [&](QDialog* dlg) {
@@ -295,7 +295,7 @@ TEST(Sepet, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
     EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND stok_kodu IN ('B2', 'D4')")), 2);
 }
 
-TEST(Sepet, UnknownTargetKeepsTheFocusOnTheCodeField) {
+TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
     SepetliOrtam o;
     TfrmSepetCariDegistirme f(true);
     f.FormShow();
@@ -320,7 +320,7 @@ TEST(Sepet, UnknownTargetKeepsTheFocusOnTheCodeField) {
     EXPECT_EQ(f.edtYeniCariKod->text(), QStringLiteral("C100"));
 }
 
-TEST(Sepet, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
+TEST(SepetListesi, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     o.modul->dbSirket.registerProcedure(QStringLiteral(
@@ -335,7 +335,7 @@ TEST(Sepet, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
     EXPECT_EQ(s.grdSepet->kayitSayisi(), 4);
 }
 
-TEST(Sepet, MovingToAnotherColumnPostsTheTick) {
+TEST(SepetListesi, MovingToAnotherColumnPostsTheTick) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     const int d4 = o.satiriBul(QStringLiteral("D4"));
