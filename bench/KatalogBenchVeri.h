@@ -1,0 +1,82 @@
+#pragma once
+// The benchmark database of the catalogue: the demo database with a million
+// products, generated once and kept in /tmp between runs (SIPARIS_BENCH_DB
+// overrides the file).
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/SqliteEngine.h"
+#include "tools/siparis-kurulum/DemoUretici.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace katalogbench {
+
+constexpr int kUrun = 1000000;
+inline const char* kCari = "C0001";
+
+// The index and pricing files, when the database builder does not load them.
+inline void ekDosyalar(db::Connection& c) {
+    auto& engine = dynamic_cast<db::SqliteEngine&>(c.engine());
+    for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
+                                       std::pair{"vw_katalog_liste", "views_katalog.sql"}}) {
+        if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt()) continue;
+        QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
+        if (!f.open(QIODevice::ReadOnly)) throw db::DbError(f.fileName());
+        engine.executeScript(QString::fromUtf8(f.readAll()));
+    }
+}
+
+inline db::ConnectionInfo bilgi(const QString& dosya) {
+    db::ConnectionInfo info;
+    info.file = dosya;
+    info.applicationName = QStringLiteral("bench");
+    info.commandTimeout = 0;
+    return info;
+}
+
+// The cached database, generated on first use by the demo generator (the
+// installation tool's), with the search index and pricing files loaded first
+// so that their triggers fill the code index.
+inline std::unique_ptr<db::Connection> ac() {
+    const QByteArray env = qgetenv("SIPARIS_BENCH_DB");
+    const QString dosya = env.isEmpty() ? QStringLiteral("/tmp/siparis_bench_demo_1m.db") : QString::fromLocal8Bit(env);
+    if (!QFileInfo::exists(dosya)) {
+        const QString gecici = dosya + QStringLiteral(".yeni");
+        QFile::remove(gecici);
+        std::fprintf(stderr, "Generating the demo database with %d products into %s ...\n", kUrun,
+                     dosya.toUtf8().constData());
+        db::createDatabase(gecici);
+        {
+            db::Connection c(QStringLiteral("kurulum"));
+            c.open(bilgi(gecici));
+            ekDosyalar(c);
+        }
+        demo::DemoAyar ayar;
+        ayar.urun = kUrun;
+        demo::demoVerisiYaz(gecici, ayar);
+        {
+            db::Connection c(QStringLiteral("kurulum"));
+            c.open(bilgi(gecici));
+            c.execute(QStringLiteral("INSERT INTO TB_STOKKODARAMA (TB_STOKKODARAMA) VALUES ('optimize')"));
+        }
+        QFile::rename(gecici, dosya);
+    }
+    auto c = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));
+    c->open(bilgi(dosya));
+    // The pricing views of this build replace those the file was made with.
+    const db::DataSet eski = c->select(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'view' AND name LIKE 'vw\\_katalog\\_%' ESCAPE '\\'"));
+    for (int i = 0; i < eski.recordCount(); ++i)
+        c->execute(QStringLiteral("DROP VIEW IF EXISTS ") + eski.value(i, 0).toString());
+    ekDosyalar(*c);
+    return c;
+}
+
+}  // namespace katalogbench
