@@ -368,6 +368,9 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
             fields.reserve(cols);
             for (int c = 0; c < cols; ++c) fields.append(QString::fromUtf8(sqlite3_column_name(s, c)));
         }
+        // sqlite3_changes64 keeps the count of the last data-changing statement;
+        // a statement that changed no row (DDL, PRAGMA, BEGIN) must not repeat it.
+        const sqlite3_int64 totalBefore = sqlite3_total_changes64(db_);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             if (!keep) continue;
@@ -384,7 +387,7 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         }
         sqlite3_reset(s);
         if (!sqlite3_stmt_readonly(s)) {
-            changes += sqlite3_changes64(db_);
+            if (sqlite3_total_changes64(db_) != totalBefore) changes += sqlite3_changes64(db_);
             anyChange = true;
         }
         if (keep) {
