@@ -21,29 +21,38 @@ QString anahtar(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 
-// The text after '=' of section/key as it stands in the file (the first
-// match, section and key ignoring case); std::nullopt when absent.
+// The text after '=' of section/key as it stands in the file;
+// std::nullopt when absent. Names are matched ignoring case, as a Windows
+// reader does; a line with the exact names wins, since that is the one
+// QSettings (IniYaz) keeps up to date.
 std::optional<QString> hamDeger(const QString& path, const QString& section, const QString& key) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QString text = QString::fromUtf8(f.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    std::optional<QString> benzer;
     bool inSection = false;
+    bool exactSection = false;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype end = line.indexOf(QLatin1Char(']'));
-            inSection = end > 0 && line.mid(1, end - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            const QStringView name = end > 0 ? line.mid(1, end - 1).trimmed() : QStringView();
+            inSection = end > 0 && name.compare(section, Qt::CaseInsensitive) == 0;
+            exactSection = inSection && name == section;
             continue;
         }
         if (!inSection) continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
-        if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed().toString();
+        const QStringView name = line.left(eq).trimmed();
+        if (name.compare(key, Qt::CaseInsensitive) != 0) continue;
+        const QString value = line.mid(eq + 1).trimmed().toString();
+        if (exactSection && name == key) return value;
+        if (!benzer) benzer = value;
     }
-    return std::nullopt;
+    return benzer;
 }
 
 }  // namespace

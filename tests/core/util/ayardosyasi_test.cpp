@@ -76,6 +76,19 @@ TEST_F(AyarDosyasiTest, HandWrittenValuesReadAsWrittenWhateverTheirCharacters) {
     EXPECT_TRUE(dialogs.systemMessages.isEmpty());
 }
 
+TEST_F(AyarDosyasiTest, AValueWrittenBesideAHandWrittenOneOfOtherCaseIsTheOneRead) {
+    QFile f(dir.filePath(QStringLiteral("Karisik.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[connect]\nhost=eski\n");
+    f.close();
+    EXPECT_EQ(IniOku(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), QString()),
+              QStringLiteral("eski"));
+    ASSERT_TRUE(IniYaz(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"),
+                       QStringLiteral("yeni")));
+    EXPECT_EQ(IniOku(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), QString()),
+              QStringLiteral("yeni"));
+}
+
 TEST_F(AyarDosyasiTest, WrittenValuesReadBackUnchanged) {
     const QStringList values = {QStringLiteral("a,b"),       QStringLiteral("x;y"),  QStringLiteral("\"q\""),
                                 QStringLiteral("back\\slash"), QStringLiteral(" lead"), QStringLiteral("@at"),
