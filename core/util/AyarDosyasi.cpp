@@ -94,13 +94,15 @@ QString IniOku(const QString& fileName, const QString& section, const QString& k
 
 QString IniDegeri(const QSettings& ini, const QString& section, const QString& key,
                   const QString& defaultValue) {
-    const auto raw = hamDeger(ini.fileName(), section, key);
-    // Plain text: exactly as written. Quotes, escapes and '@' are QSettings'
-    // own forms (IniYaz writes them), so QSettings reads those.
-    if (raw && !raw->contains(QLatin1Char('"')) && !raw->contains(QLatin1Char('\\')) &&
-        !raw->startsWith(QLatin1Char('@')))
-        return *raw;
     const QVariant v = ini.value(anahtar(section, key));
+    // Where QSettings misreads a plain hand-written line (split at commas, cut
+    // at ';', names of another case) the line is taken as written. Quotes,
+    // escapes and '@' are QSettings' own forms (IniYaz writes them).
+    const auto raw = hamDeger(ini.fileName(), section, key);
+    const bool plain = raw && !raw->contains(QLatin1Char('"')) && !raw->contains(QLatin1Char('\\')) &&
+                       !raw->startsWith(QLatin1Char('@'));
+    if (plain && (!v.isValid() || v.typeId() == QMetaType::QStringList || raw->contains(QLatin1Char(';'))))
+        return *raw;
     if (!v.isValid()) return defaultValue;
     if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
     return v.toString();

@@ -100,6 +100,11 @@ TEST_F(AyarDosyasiTest, WrittenValuesReadBackUnchanged) {
                   v)
             << v.toStdString();
     }
+    // A change another settings object of this process has not written out yet is seen too.
+    QSettings acik(dir.filePath(QStringLiteral("Yaz.ini")), QSettings::IniFormat);
+    acik.setValue(QStringLiteral("Giris/deger"), QStringLiteral("bekleyen"));
+    EXPECT_EQ(IniOku(QStringLiteral("Yaz.ini"), QStringLiteral("Giris"), QStringLiteral("deger"), QString()),
+              QStringLiteral("bekleyen"));
 }
 
 TEST_F(AyarDosyasiTest, UnreadableFileShowsTheSystemMessageAndGivesTheDefault) {
