@@ -324,6 +324,10 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
     const int total = static_cast<int>(p->text.size());
     qint64 changes = 0;
     bool anyChange = false;
+    // The connection keeps the rowid of its last insert; only a row this text
+    // inserted is this text's.
+    const sqlite3_int64 rowidBefore = sqlite3_last_insert_rowid(db_);
+    const sqlite3_int64 totalAtStart = sqlite3_total_changes64(db_);
     for (size_t k = 0;; ++k) {
         if (k >= p->stmts.size()) {
             if (p->complete) break;
@@ -396,7 +400,9 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         }
     }
     out.rowsAffected = anyChange ? changes : (out.fields.isEmpty() ? 0 : out.rows.size());
-    if (anyChange) out.lastInsertId = static_cast<qlonglong>(sqlite3_last_insert_rowid(db_));
+    const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_);
+    if (anyChange && sqlite3_total_changes64(db_) != totalAtStart && rowid != rowidBefore)
+        out.lastInsertId = static_cast<qlonglong>(rowid);
 }
 
 void SqliteEngine::syncDepth() {

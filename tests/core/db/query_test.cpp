@@ -272,6 +272,19 @@ TEST_F(QueryTest, OnlyRowsChangedByTheTextItselfCount) {
         Query q(c, QString::fromUtf8(k.sql));
         EXPECT_EQ(q.execute(), k.affected) << k.sql;
     }
+    // The inserted row's id belongs to the insert only.
+    Query ins(c, "INSERT INTO tb_not (cari_kod, metin) VALUES ('C1', 'x')");
+    ins.execute();
+    const QVariant id = ins.lastInsertId();
+    EXPECT_TRUE(id.isValid());
+    for (const char* sql : {"UPDATE tb_not SET metin = 'y'", "INSERT OR IGNORE INTO TB_CARISABIT (CARI_KOD) VALUES ('C1')",
+                            "CREATE TEMP TABLE t_id (x INTEGER)"}) {
+        Query q(c, QString::fromUtf8(sql));
+        q.execute();
+        EXPECT_FALSE(q.lastInsertId().isValid()) << sql;
+    }
+    ins.execute();
+    EXPECT_EQ(ins.lastInsertId().toLongLong(), id.toLongLong() + 1);
     // A procedure's count is the rows its statements changed.
     c.registerProcedure("-- ap_Sayim(@K text)\n"
                         "CREATE TEMP TABLE IF NOT EXISTS t_p (x INTEGER);\n"
