@@ -450,6 +450,8 @@ void TTabArama::eylemleriBagla() {
 }
 
 bool TTabArama::eventFilter(QObject* o, QEvent* e) {
+    // Events of the strip's controls arrive while the page is still being built.
+    if (!urunGrid || !pnlSearchNew_) return QWidget::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
