@@ -324,3 +324,23 @@ TEST_F(Arama, TedarikciSecici) {
     EXPECT_EQ(logSayisi(), 2);
 }
 }  // namespace
+
+namespace {
+
+TEST_F(Arama, BaglantiKontroluTIVHostKapaliyken) {
+    props.TIVHost = false;
+    sayfa->edtHizliArama->setText(QStringLiteral("BALATA"));
+    sayfa->actBulExecute();
+    ASSERT_EQ(sayfa->qryListe().recordCount(), 1);  // reconnected and searched
+    db::ConnectionInfo bozuk = db.info();
+    bozuk.file = db.folder() + QStringLiteral("/yok/olmayan/klasor/x.db");
+    DataListeModul().dbSirket.setInfo(bozuk);
+    sayfa->actBulExecute();
+    EXPECT_EQ(dlg.texts().value(0), QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+    EXPECT_EQ(ana.kapatma, 1);
+    EXPECT_EQ(logSayisi(), 1);
+    EXPECT_TRUE(sayfa->btnBul->isEnabled());
+    DataListeModul().dbSirket.open(db.info());
+}
+
+}  // namespace
