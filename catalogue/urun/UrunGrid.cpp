@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/DataListeModul.h"
+#include "core/config/Renk.h"
 #include "core/config/TProperties.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/Oturum.h"
@@ -159,9 +160,6 @@ void TUrunGrid::sutunlariKur() {
             };
         grid_->sutunEkle(s);
     }
-    // The picture column's header shows a glyph instead of a caption.
-    grid_->model()->setHeaderData(sutun(QStringLiteral("grdAramaViewResim")), Qt::Horizontal,
-                                  urun::resimBasligi(), Qt::DecorationRole);
 }
 
 QString TUrunGrid::baslik(const QString& ad) const {
@@ -187,6 +185,12 @@ void TUrunGrid::sutunTasi(const QString& ad, int hedefGorsel) {
 }
 
 void TUrunGrid::AcilisGorunumu(const TProperties& p) {
+    // The shared style sheet: even and odd rows, the selection.
+    grid_->setSatirRenkleri(RenkCevir(p.P_GridFirstColor()), RenkCevir(p.P_GridNextColor()));
+    grid_->view()->setStyleSheet(
+        QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); selection-background-color: %1;"
+                       " selection-color: %2; }")
+            .arg(RenkCevir(p.P_GridActiveColor()).name(), RenkCevir(p.P_GridActiveTextColor()).name()));
     auto basligi = [this](const char* ad, const QString& b) { grid_->setSutunBasligi(sutun(QLatin1String(ad)), b); };
     basligi("grdAramaViewStokDurumu", p.StokDurumCaption);
     basligi("grdAramaViewBakiye", p.StokDurumCaption);
