@@ -221,7 +221,15 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     });
 }
 
-Grid::~Grid() = default;
+// The model and the delegate read the column list, a member that goes before
+// the children do: take the view and the model down first.
+Grid::~Grid() {
+    disconnect(model_, nullptr, this, nullptr);
+    delete view_;
+    view_ = nullptr;
+    delete model_;
+    model_ = nullptr;
+}
 
 QString Grid::viewAdi() const { return view_->objectName(); }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/db/DbError.h"
+#include "core/errors/HataYakala.h"
 #include "core/util/SayiBicimi.h"
 
 namespace ui {
@@ -363,8 +364,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             const QString hint = p(HucreBaglami{veri_, dr, c, s});
             return hint.isEmpty() ? QVariant() : QVariant(hint);
         } catch (const std::exception& e) {
+            // A hint that cannot be read is reported like any other failure.
             if (hata_) hata_(e);
-            else qWarning("grid hint failed: %s", e.what());
+            else HataYakala(QObject::parent(), e);
             return {};
         }
     }

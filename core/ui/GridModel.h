@@ -44,6 +44,7 @@ public:
     void setIpucu(IpucuSaglayici p) { ipucu_ = std::move(p); }
     void setSatirStili(StilSaglayici p) { satirStili_ = std::move(p); invalidate(); }
     void setSatirRenkleri(const QColor& tek, const QColor& cift);
+    // Where a failing hint is reported; the program-wide handler by default.
     void setHataIsleyici(std::function<void(const std::exception&)> h) { hata_ = std::move(h); }
 
     // The text a cell shows (what export of text cells and tests read).

@@ -67,8 +67,9 @@ void preloaderGoster(const QString& text) {
     w->setMetin(text.isEmpty() ? QString::fromUtf8(kBekleyinMetni) : text);
     w->show();
     w->raise();
+    // Painted at once, without running the event loop: a timer handler must
+    // never start in the middle of the handler that shows this window.
     w->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void preloaderGizle() {

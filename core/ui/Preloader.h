@@ -34,7 +34,8 @@ inline const char* const kBekleyinMetni = "Lütfen Bekleyin...";
 // The run's wait window, created on first use.
 TfrmPreloader* frmPreloader();
 // Shows it (with the default text when `text` is empty) and paints it at once,
-// since the work that follows usually holds the event loop.
+// since the work that follows usually holds the event loop. No events are
+// processed on the way.
 void preloaderGoster(const QString& text = QString());
 void preloaderGizle();
 bool preloaderGorunur();

@@ -142,7 +142,7 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
         OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
    AND (k.MUADIL_ID IS NULL OR s.MUADILID = k.MUADIL_ID)
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
-   AND (k.DURUM = '' OR (SELECT st.DURUM1 FROM vw_katalog_stok st WHERE st.STOK_ID = s.STOK_ID) = k.DURUM)
+   AND (k.DURUM = '' OR (SELECT u.STOK_DURUM FROM vw_katalog_urun u WHERE u.STOK_ID = s.STOK_ID) = k.DURUM)
    AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU))
    AND (k.YENI = 0 OR s.YENI <> 0)
    AND NOT EXISTS (SELECT 1 FROM temp.liste_kelime w

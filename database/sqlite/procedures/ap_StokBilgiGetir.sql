@@ -11,11 +11,10 @@ SELECT l.stok_kodu AS STOK_KODU, l.stok_adi AS STOK_ADI, l.LISTE_FIAT AS LISTE_F
        l.stok_durum AS STOK_DURUM, l.stok_durum1 AS STOK_DURUM1, l.stok_durum2 AS STOK_DURUM2,
        CAST(l.TSTOKDURUM AS INTEGER) AS TSTOKDURUM,
        l.br1_payda AS BR1_PAYDA, l.br2_payda AS BR2_PAYDA, l.olcu_br1 AS OLCU_BR1,
-       s.ISKONTO_KISIT AS KISIT, CAST(l.IMG AS INTEGER) AS IMG,
-       CASE WHEN trim(s.UYARI) <> '' THEN trim(s.UYARI)
-            WHEN s.AKTIF = 0 THEN 'Bu ürün satıştan kaldırılmıştır. Yine de sipariş vermek istiyor musunuz?'
+       l.KISIT AS KISIT, CAST(l.IMG AS INTEGER) AS IMG,
+       CASE WHEN trim(l.UYARI) <> '' THEN trim(l.UYARI)
+            WHEN l.AKTIF = 0 THEN 'Bu ürün satıştan kaldırılmıştır. Yine de sipariş vermek istiyor musunuz?'
             ELSE '' END AS UYARI,
        l.KAMPANYA AS KAMPANYA
-  FROM tb_stoksabit s
-  JOIN vw_katalog_liste l ON l.STOK_ID = s.STOK_ID AND l.CARI_KOD = :CARIKOD
- WHERE s.STOK_KODU = :STOK_KODU;
+  FROM vw_katalog_liste l
+ WHERE l.stok_kodu = :STOK_KODU AND l.CARI_KOD = :CARIKOD;

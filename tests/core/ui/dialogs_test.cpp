@@ -171,7 +171,10 @@ TEST(Preloader, ShowsTheWaitTextAndHidesOnEveryWayOut) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->size(), QSize(179, 42));
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
     ui::preloaderGoster();
+    EXPECT_FALSE(timerRan);  // showing it runs no other handler
     EXPECT_TRUE(ui::preloaderGorunur());
     EXPECT_EQ(w->metin(), "Lütfen Bekleyin...");
     const int before = w->adim();
