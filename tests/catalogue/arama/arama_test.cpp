@@ -322,6 +322,17 @@ TEST_F(Arama, TedarikciSecici) {
     dlg.handlers.insert(QStringLiteral("frmTedarikci"), [](QDialog*) { return int(QDialog::Rejected); });
     sayfa->lblMarkaClick();
     EXPECT_EQ(logSayisi(), 2);
+
+    // A released key moves to the first supplier beginning with its capital letter.
+    TfrmTedarikci t(DataListeModul().dbSirket);
+    ASSERT_EQ(t.kartlar()->count(), 3);
+    QKeyEvent b(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::sendEvent(t.kartlar(), &b);
+    EXPECT_EQ(t.kartlar()->currentItem()->text(), QStringLiteral("BOSCH"));
+    QKeyEvent z(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(t.kartlar(), &z);
+    EXPECT_EQ(t.kartlar()->currentItem()->text(), QStringLiteral("BOSCH"));  // no supplier with Z
+    EXPECT_TRUE(t.secilen().isEmpty());
 }
 }  // namespace
 
