@@ -149,7 +149,11 @@ void TUrunGrid::sutunlariKur() {
         if (s.ad == QLatin1String("grdAramaViewmuadil"))
             s.baslikIpucu = QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
         if (s.ad == QLatin1String("grdAramaViewtamamlayici")) s.baslikIpucu = QStringLiteral("Tamamlayıcı Ürün");
-        if (miktarSutunu(s.ad)) s.stil = [](const ui::HucreBaglami& c) { return urun::miktarStili(c.deger()); };
+        // A quantity the list does not deliver cannot be read: normal colours then.
+        if (miktarSutunu(s.ad))
+            s.stil = [](const ui::HucreBaglami& c) {
+                return c.veri.hasField(c.tanim.alan) ? urun::miktarStili(c.deger()) : ui::HucreStili{};
+            };
         if (s.ad == QLatin1String("grdAramaViewKDVDahilMaliyet"))
             s.stil = [](const ui::HucreBaglami&) {
                 ui::HucreStili st;

@@ -190,6 +190,28 @@ TEST_F(Detay, GridIpuclari) {
     EXPECT_EQ(sayfa->urunGrid->arayinizMetni(), QStringLiteral("Lütfen arayınız"));
 }
 
+TEST_F(Detay, MiktarVeSatirRenkleri) {
+    calistir(QStringLiteral("UPDATE tb_carisabit SET kl_bakiye=1 WHERE CARI_KOD='C1'"));
+    sayfa->GetGridValues();
+    ara(QStringLiteral("A"));
+    ASSERT_EQ(sayfa->qryListe().recordCount(), 3);
+    const ui::Grid* g = sayfa->urunGrid->grid();
+    auto arka = [&](const QString& kod, const char* sutun) {
+        for (int v = 0; v < g->kayitSayisi(); ++v) {
+            const QModelIndex i = g->view()->model()->index(v, sayfa->urunGrid->sutun(QLatin1String(sutun)));
+            if (g->view()->model()->index(v, sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewstokkodu"))).data().toString() == kod)
+                return i.data(Qt::BackgroundRole).value<QBrush>().color();
+        }
+        return QColor();
+    };
+    EXPECT_EQ(arka(QStringLiteral("A100"), "grdAramaViewBakiye"), QColor(121, 255, 121));
+    EXPECT_EQ(arka(QStringLiteral("A200"), "grdAramaViewBakiye"), QColor(255, 91, 91));  // exactly 0
+    EXPECT_EQ(arka(QStringLiteral("A300"), "grdAramaViewBakiye"), QColor(255, 91, 91));  // no balance row
+    // Colour class 2 colours the whole row; a plain row keeps the sheet's colours.
+    EXPECT_EQ(arka(QStringLiteral("A200"), "grdAramaViewStokAdi"), urun::sinifRengi(urun::SatirSinifi::Renk2));
+    EXPECT_NE(arka(QStringLiteral("A100"), "grdAramaViewStokAdi"), urun::sinifRengi(urun::SatirSinifi::Renk2));
+}
+
 // ---------------------------------------------------------------- movements
 
 class Hareket : public Detay {
