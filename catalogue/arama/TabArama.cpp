@@ -31,6 +31,7 @@
 #include "core/ui/Excel.h"
 #include "core/login/TProgramUser.h"
 #include "core/urun/UrunGorunum.h"
+#include "core/util/SayiBicimi.h"
 
 namespace {
 
@@ -520,10 +521,9 @@ void TTabArama::AcilisGorunumu() {
     if (p.DovizVisible) {
         auto* euro = findChild<QLabel*>(QStringLiteral("pnlEuro"));
         auto* dolar = findChild<QLabel*>(QStringLiteral("pnlDolar"));
-        euro->setText(QStringLiteral("€ ") + QString::number(DataListeModul().DovizKuruYukle(p.EuroID), 'f', 4)
-                                                    .replace(QLatin1Char('.'), QLatin1Char(',')));
-        dolar->setText(QStringLiteral("$ ") + QString::number(DataListeModul().DovizKuruYukle(p.DolarID), 'f', 4)
-                                                     .replace(QLatin1Char('.'), QLatin1Char(',')));
+        const QString bicim = QStringLiteral("##.0000");
+        euro->setText(QStringLiteral("€ ") + sayiBicimle(DataListeModul().DovizKuruYukle(p.EuroID), bicim));
+        dolar->setText(QStringLiteral("$ ") + sayiBicimle(DataListeModul().DovizKuruYukle(p.DolarID), bicim));
         findChild<QWidget*>(QStringLiteral("pnlDoviz"))->setVisible(true);
     }
     const bool ayri = p.MuadilVarYok;

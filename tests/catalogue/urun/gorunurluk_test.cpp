@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -156,6 +158,30 @@ TEST_F(Gorunurluk, AcilisVeFirmaGorunumu) {
     // Legend: only the generic equivalents item without MuadilVarYok.
     EXPECT_FALSE(sayfa->findChild<QWidget*>(QStringLiteral("pnlMuadilT"))->isHidden());
     EXPECT_TRUE(sayfa->findChild<QWidget*>(QStringLiteral("pnlMuadilK"))->isHidden());
+}
+
+TEST_F(Gorunurluk, AcilirMenuVeDovizKurlari) {
+    QStringList sira;
+    for (QAction* a : sayfa->pmArama->actions()) sira << a->text();
+    EXPECT_EQ(sira, (QStringList{"Takip Listesine Ekle", "Alan Ayarları", "Resim Göster", "Muadillerini Göster",
+                                 "Excel'e Aktar", "Cari Bazda Stok Hareket", "Stok Hareket", "Stok Kodu Kopyala",
+                                 "Stok Bazında Sipariş Bakiyelerini Göster",
+                                 "Cari Bazında Sipariş Bakiyelerini Göster"}));
+    auto gorunen = [&](const char* ad) { return sayfa->pmArama->findChild<QAction*>(QLatin1String(ad))->isVisible(); };
+    calistir(QStringLiteral("DELETE FROM TB_DOVIZ"));
+    calistir(QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_KODU, DOVIZ_ADI, DOVIZ_DEGER) VALUES "
+                            "(1,'USD','Dolar',32.5),(2,'EUR','Euro',35.12346)"));
+    props.DovizVisible = true;
+    sayfa->girisSonrasi();
+    EXPECT_FALSE(gorunen("mmStokHareket"));
+    EXPECT_FALSE(gorunen("mnItemArama_Excel"));
+    EXPECT_FALSE(sayfa->findChild<QWidget*>(QStringLiteral("pnlDoviz"))->isHidden());
+    EXPECT_EQ(sayfa->findChild<QLabel*>(QStringLiteral("pnlEuro"))->text(), QStringLiteral("€ 35,1235"));
+    EXPECT_EQ(sayfa->findChild<QLabel*>(QStringLiteral("pnlDolar"))->text(), QStringLiteral("$ 32,5000"));
+    user.Plasiyermi = QStringLiteral("E");
+    sayfa->FirmaGorunumu();
+    EXPECT_TRUE(gorunen("mmStokHareket"));
+    EXPECT_TRUE(gorunen("mnItemArama_Excel"));
 }
 
 // ---------------------------------------------------------------- column settings
