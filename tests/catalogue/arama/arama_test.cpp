@@ -355,3 +355,24 @@ TEST_F(Arama, BaglantiKontroluTIVHostKapaliyken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Arama, HerAramaAlanindaEnterBulur) {
+    sayfa->cmbDurum->setCurrentIndex(1);
+    QTest::keyClick(sayfa->cmbDurum, Qt::Key_Return);
+    EXPECT_EQ(logSayisi(), 1);
+    QTest::keyClick(sayfa->cmbMarka->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(logSayisi(), 2);
+    QTest::keyClick(sayfa->edtHizliArama, Qt::Key_Return);
+    EXPECT_EQ(logSayisi(), 3);
+    QTest::keyClick(sayfa->chkKmp, Qt::Key_Enter);
+    EXPECT_EQ(logSayisi(), 4);
+    // A double click in the quick-search text selects all of it.
+    sayfa->edtHizliArama->setText(QStringLiteral("FREN BALATA"));
+    sayfa->edtHizliArama->deselect();
+    QTest::mouseDClick(sayfa->edtHizliArama, Qt::LeftButton);
+    EXPECT_EQ(sayfa->edtHizliArama->selectedText(), QStringLiteral("FREN BALATA"));
+}
+
+}  // namespace
