@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -51,11 +50,6 @@ protected:
 private:
     std::function<void()> tik_;
 };
-
-QSettings pencereDeposu() {
-    return QSettings(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                     QStringLiteral("PropertiesStore"));
-}
 
 }  // namespace
 
@@ -98,11 +92,6 @@ TTabArama::TTabArama(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 TTabArama::~TTabArama() {
-    // Column widths are remembered between runs in the window-state store.
-    if (urunGrid && !urunGrid->katalogda()) {
-        QSettings s = pencereDeposu();
-        urunGrid->grid()->genislikleriKaydet(s);
-    }
     if (ctx_) {
         auto& s = ctx_->saglayicilar();
         s.aramaYap = nullptr;
@@ -502,8 +491,6 @@ void TTabArama::girisSonrasi() {
     actAnaKategoriLoadExecute();
     GetGridValues();
     FirmaGorunumu();
-    QSettings s = pencereDeposu();
-    urunGrid->grid()->genislikleriYukle(s);
 }
 
 void TTabArama::AcilisGorunumu() {

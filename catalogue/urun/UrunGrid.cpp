@@ -116,6 +116,10 @@ TUrunGrid::TUrunGrid(QWidget* parent) : QObject(parent) {
     v->setStyleSheet(QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); }"));
     grid_->setSiralanabilir(false);
     sutunlariKur();
+    for (int c = 0; c < grid_->sutunSayisi(); ++c) genislikler_.insert(c, grid_->sutun(c).genislik);
+    connect(v->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int yeni) {
+        if (yeni > 0) genislikler_.insert(c, yeni);
+    });
     grid_->setSatirStili([](const ui::HucreBaglami& c) { return urun::satirStili(c); });
     grid_->setIpucuSaglayici([this](const ui::HucreBaglami& c) { return ipucu(c); });
 }
@@ -129,7 +133,9 @@ void TUrunGrid::sutunlariKur() {
         s.tur = t.tur;
         s.bicim = t.bicim;
         s.genislik = t.genislik;
-        s.gorunur = t.hep;
+        // Configured columns show until the user's configuration is applied,
+        // so that the widths the window-state store restores land on them.
+        s.gorunur = t.hep || *t.anahtar;
         if (s.ad == QLatin1String("grdAramaViewResim")) s.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
         else if (s.ad == QLatin1String("grdAramaViewStokNot")) s.resimler = {{QStringLiteral("1"), urun::notResmi()}};
         else if (s.ad == QLatin1String("grdAramaViewtamamlayici"))
@@ -164,6 +170,17 @@ void TUrunGrid::sutunlariKur() {
             };
         grid_->sutunEkle(s);
     }
+}
+
+void TUrunGrid::sutunYenile(int i, const ui::GridSutun& s, bool genislikDegisir) {
+    // Updating a column re-applies every design width; the widths the user
+    // set (and the window-state store restored) are put back.
+    const QHash<int, int> genislikler = genislikler_;
+    grid_->sutunGuncelle(i, s);
+    for (auto it = genislikler.cbegin(); it != genislikler.cend(); ++it)
+        if (it.key() != i || !genislikDegisir) grid_->view()->setColumnWidth(it.key(), it.value());
+    genislikler_ = genislikler;
+    if (genislikDegisir) genislikler_.insert(i, s.genislik);
 }
 
 QString TUrunGrid::baslik(const QString& ad) const {
@@ -212,7 +229,7 @@ void TUrunGrid::AcilisGorunumu(const TProperties& p) {
     const int m = sutun(QStringLiteral("grdAramaViewmuadil"));
     ui::GridSutun s = grid_->sutun(m);
     s.resimler = urun::muadilResimleri(p.MuadilVarYok);
-    grid_->sutunGuncelle(m, s);
+    sutunYenile(m, s, false);
 }
 
 void TUrunGrid::GetGridValues(const urun::KolonAyarlari& k, const TProperties& p) {
@@ -239,7 +256,7 @@ void TUrunGrid::FirmaGorunumu(bool plasiyer) {
     s.gorunur = true;
     s.tur = T::Sayi;
     s.bicim = kTL;
-    grid_->sutunGuncelle(a, s);
+    sutunYenile(a, s, false);
     // One past the VAT-inclusive cost column's place before the move: the
     // column leaves its own place first, so it lands after the price column.
     QHeaderView* h = grid_->view()->horizontalHeader();
@@ -263,7 +280,7 @@ void TUrunGrid::katalogGorunumu(bool katalog) {
         s.genislik = 42;
         s.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
     }
-    grid_->sutunGuncelle(i, s);
+    sutunYenile(i, s, true);
     grid_->view()->verticalHeader()->setDefaultSectionSize(katalog ? 200 : 22);
 }
 

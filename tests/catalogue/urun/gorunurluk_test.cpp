@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "../arama/KatalogOrtami.h"
 #include "catalogue/arama/TabArama.h"
@@ -182,6 +183,22 @@ TEST_F(Gorunurluk, AcilirMenuVeDovizKurlari) {
     sayfa->FirmaGorunumu();
     EXPECT_TRUE(gorunen("mmStokHareket"));
     EXPECT_TRUE(gorunen("mnItemArama_Excel"));
+}
+
+TEST_F(Gorunurluk, KullaniciGenislikleriKalir) {
+    // Widths restored by the window-state store before login survive the
+    // start-up adjustments and the view switch; only the picture column follows the view.
+    QTableView* v = sayfa->urunGrid->view();
+    const int ad = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewStokAdi"));
+    const int resim = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewResim"));
+    v->setColumnWidth(ad, 333);
+    sayfa->girisSonrasi();
+    EXPECT_EQ(v->columnWidth(ad), 333);
+    sayfa->gorunumDegistir(true);
+    EXPECT_EQ(v->columnWidth(ad), 333);
+    EXPECT_EQ(v->columnWidth(resim), 200);
+    sayfa->gorunumDegistir(false);
+    EXPECT_EQ(v->columnWidth(resim), 42);
 }
 
 // ---------------------------------------------------------------- column settings
