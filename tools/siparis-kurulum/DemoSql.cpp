@@ -48,6 +48,19 @@ void Komut::calistir() {
                                   QString::fromUtf8(sqlite3_sql(st_)).left(80)));
 }
 
+bool Komut::adim() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    sqlite3_reset(st_);
+    if (rc != SQLITE_DONE)
+        throw DemoHatasi(QStringLiteral("Demo veritabanı okunamadı: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+    return false;
+}
+
+QString Komut::metin(int sutun) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, sutun)));
+}
+
 Veritabani::Veritabani(const QString& dosya) {
     if (sqlite3_open_v2(dosya.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();

@@ -41,6 +41,13 @@ public:
     void bagla(int i, std::nullptr_t);
     void bagla(int i, const QVariant& v);  // null, number or text
     void calistir();
+    // Runs the statement and hands the first column of every row to f.
+    template <typename F>
+    void her(F&& f) {
+        while (adim()) f(metin(0));
+    }
+    bool adim();               // steps once; false at the end (the statement is then reset)
+    QString metin(int sutun);  // a column of the current row as text
 
 private:
     sqlite3* db_;

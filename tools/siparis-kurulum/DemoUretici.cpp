@@ -38,11 +38,23 @@ QString Uretici::belgeNo(QChar seri, int& sayac) const {
 QString Uretici::ozet(const QString& sifre) const { return SifreOzeti(sifre); }
 QString Uretici::kodluSifre(const QString& sifre) const { return MetinKodla(sifre); }
 
+// The full-text search tables of the schema (the product search indexes).
+QStringList Uretici::aramaTablolari() {
+    QStringList v;
+    Komut k(db_.tutamac(), "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%fts5%' ORDER BY name");
+    k.her([&v](const QString& ad) { v << ad; });
+    return v;
+}
+
 DemoOzet Uretici::calistir() {
     db_.calistir(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; PRAGMA cache_size = -262144;"
-                                " PRAGMA temp_store = MEMORY;"
-                                // the search index merges its segments once, at the end
-                                " INSERT INTO TB_STOKARAMA (TB_STOKARAMA, rank) VALUES ('automerge', 0); BEGIN"));
+                                " PRAGMA temp_store = MEMORY"));
+    // The search indexes merge their segments once, at the end, not while rows arrive.
+    const QStringList aramaDizinleri = aramaTablolari();
+    for (const QString& t : aramaDizinleri)
+        db_.calistir(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('automerge', 0);"
+                                    " INSERT INTO %1 (%1, rank) VALUES ('crisismerge', 64)").arg(t));
+    db_.calistir(QStringLiteral("BEGIN"));
     sabitler();
     urunler();
     resimler();
@@ -68,9 +80,11 @@ DemoOzet Uretici::calistir() {
     satir_.reset(), baslik_.reset(), ek_.reset(), ebelge_.reset(), kargo_.reset(), cahar_.reset(), cek_.reset(), pos_.reset();
     db_.calistir(QStringLiteral("COMMIT"));
     // Merged search-index segments answer faster; statistics help the planner.
-    db_.calistir(QStringLiteral("INSERT INTO TB_STOKARAMA (TB_STOKARAMA) VALUES ('optimize');"
-                                " INSERT INTO TB_STOKARAMA (TB_STOKARAMA, rank) VALUES ('automerge', 4); ANALYZE;"
-                                " PRAGMA journal_mode = DELETE"));
+    for (const QString& t : aramaDizinleri)
+        db_.calistir(QStringLiteral("INSERT INTO %1 (%1) VALUES ('optimize');"
+                                    " INSERT INTO %1 (%1, rank) VALUES ('automerge', 4);"
+                                    " INSERT INTO %1 (%1, rank) VALUES ('crisismerge', 16)").arg(t));
+    db_.calistir(QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE"));
     return ozet_;
 }
 

@@ -63,6 +63,7 @@ class Uretici {
 public:
     Uretici(Veritabani& db, const DemoAyar& ayar);
     DemoOzet calistir();
+    QStringList aramaTablolari();
 
 private:
     // DemoKatalog.cpp
