@@ -133,6 +133,20 @@ TEST_F(Detay, GeriIleriListedeGezer) {
     EXPECT_TRUE(dlg.shownDialogs.isEmpty());
 }
 
+TEST_F(Detay, BosalanListedeGezinmeCokertmez) {
+    resimEkle(QStringLiteral("A100"), QStringLiteral("a.png"), resimBaytlari("PNG"));
+    ara(QStringLiteral("BALATA"));
+    TfrmResim f(DataListeModul().dbSirket);
+    f.sStok = QStringLiteral("A100");
+    f.fquery = sayfa->urunGrid->grid();
+    f.FormShow();
+    EXPECT_EQ(f.pageResim->count(), 1);
+    sayfa->actTemizleExecute();  // the list behind the viewer goes
+    f.btnIleri->click();
+    f.btnGeri->click();
+    EXPECT_EQ(f.pageResim->count(), 0);
+}
+
 TEST_F(Detay, BilgiPaneliVeKopyaKorumasi) {
     calistir(QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('A200','Şartname: 5 yıl garanti')"));
     ara(QStringLiteral("YAĞ"));
