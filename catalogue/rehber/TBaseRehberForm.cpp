@@ -122,7 +122,11 @@ void TBaseRehberForm::TextEditCreate(const QString& AFieldName, const QString& A
     ++fPos;
 }
 
-void TBaseRehberForm::kisitEkle(const QString& line) { fKisit += ui::kisitSatiri(line); }
+// A blank line adds no condition (a representative without a restriction).
+void TBaseRehberForm::kisitEkle(const QString& line) {
+    if (line.trimmed().isEmpty()) return;
+    fKisit += ui::kisitSatiri(line);
+}
 
 QLineEdit* TBaseRehberForm::aramaAlani(const QString& field) const {
     for (QLineEdit* e : fields_)
@@ -137,7 +141,10 @@ QString TBaseRehberForm::SQLOlustur() const {
 }
 
 void TBaseRehberForm::Listele() {
+    // A closed query shows no rows: a search that fails leaves nothing to choose.
+    listed_ = false;
     qryRehber.close();
+    grdRehber->setVeri(db::DataSet());
     qryRehber.clearSql();
     qryRehber.clearParams();
     qryRehber.addLine(SQLOlustur());

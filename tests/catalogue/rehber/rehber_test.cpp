@@ -246,6 +246,11 @@ TEST_F(Rehber, RestrictionsNarrowTheListAndCannotWidenOrChangeTheStatement) {
     EXPECT_EQ(listed(&empty), QStringList({"C100", "C200", "C300", "C400"}));
     const QStringList p1{"and PLASIYER_KODU = 'P1'"};
     EXPECT_EQ(listed(&p1), QStringList({"C100", "C300"}));
+    // a blank line (a representative without a restriction) adds no condition
+    const QStringList blank{""};
+    EXPECT_EQ(listed(&blank), QStringList({"C100", "C200", "C300", "C400"}));
+    const QStringList blankAndP1{"  ", "and PLASIYER_KODU = 'P1'", ""};
+    EXPECT_EQ(listed(&blankAndP1), QStringList({"C100", "C300"}));
     const QStringList two{"and PLASIYER_KODU = 'P1'", "AND il in ('Ankara', 'Bursa')"};
     EXPECT_EQ(listed(&two), QStringList({"C300"}));
     // an OR stays inside its own line
@@ -303,6 +308,30 @@ TEST_F(Rehber, ADatabaseErrorGoesToTheErrorDialogAndTheFormStaysOpen) {
     TRehber r(tdb.connection());
     EXPECT_EQ(r.RehberCreate(rbCari, true, &unknownColumn), "");
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialogs.shownDialogs.filter("frmHata").size(), 1);
+}
+
+TEST_F(Rehber, AFailedSearchAfterAGoodOneLeavesNothingToChoose) {
+    // the rows of the earlier search must not stay on screen as if they were
+    // the answer to the failed one
+    int rowsAfterFailure = -1;
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        ASSERT_EQ(f->grdRehber->kayitSayisi(), 4);
+        f->SortField = QStringLiteral("YOK_BOYLE_KOLON");
+        f->btnBulClick();
+        rowsAfterFailure = f->grdRehber->kayitSayisi();
+        EXPECT_FALSE(f->listelendi());
+        QTest::mouseClick(f->btnEvet, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        f->SortField = QStringLiteral("cari_kod");  // searching again works
+        f->btnBulClick();
+        EXPECT_EQ(f->grdRehber->kayitSayisi(), 4);
+        QTest::mouseClick(f->btnEvet, Qt::LeftButton);
+    });
+    TRehber r(tdb.connection());
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "C100");
+    EXPECT_EQ(rowsAfterFailure, 0);
     EXPECT_EQ(dialogs.shownDialogs.filter("frmHata").size(), 1);
 }
 
