@@ -152,7 +152,7 @@ void TfrmHata::btnPOSTAClick() {
 
 void TfrmHata::btnKAYDETClick() {
     QString dosya = dialoglar().kaydetDosyasi(this, QString(), QStringLiteral("Hata"),
-                                              QStringLiteral("*.html"));
+                                              QStringLiteral("*.html|*.html"));
     if (dosya.isEmpty()) return;
     if (QFileInfo(dosya).suffix().isEmpty()) dosya += QStringLiteral(".html");
     if (!HataRaporuKaydet(dosya, raporSatirlari())) {

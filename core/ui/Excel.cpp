@@ -150,7 +150,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
 
 QString SaveToExcel(Grid& grid, QWidget* parent) {
     const QString chosen = dialoglar().kaydetDosyasi(parent ? parent : &grid, QStringLiteral("Excel'e Aktar"),
-                                                     QString(), qtDosyaFiltresi(QStringLiteral("Excel  (*.xls)|*.xls")));
+                                                     QString(), QStringLiteral("Excel  (*.xls)|*.xls"));
     if (chosen.trimmed().isEmpty()) return {};
     const QString target = uzantiDegistir(chosen, QStringLiteral("xlsx"));
     try {

@@ -123,6 +123,9 @@ TEST_F(TfrmHataTest, KaydetWritesTheReportAndACancelledChoiceKeepsTheDialogOpen)
     auto dlg = pencere();
     tikla(dlg.get(), "btnKAYDET");  // no file chosen
     EXPECT_EQ(kapandi->count(), 0);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].defaultName, QStringLiteral("Hata"));
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("*.html|*.html"));
 
     dialogs.fileNames << dir.filePath(QStringLiteral("Hata"));
     tikla(dlg.get(), "btnKAYDET");

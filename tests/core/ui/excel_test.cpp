@@ -92,6 +92,8 @@ TEST(SaveToExcel, CancelWritesNothingAndAnUnwritablePlaceIsReported) {
     ScriptedDialogs dialogs;
     EXPECT_TRUE(SaveToExcel(l.grid).isEmpty());  // no file chosen
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Excel  (*.xls)|*.xls");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     dialogs.fileNames = {dir.filePath("yok/klasor/liste")};
