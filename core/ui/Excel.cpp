@@ -16,20 +16,6 @@ namespace ui {
 
 namespace {
 
-bool sayiTuru(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 lxw_datetime lxwTarih(const QDateTime& d) {
     lxw_datetime t;
     t.year = d.date().year();
@@ -96,6 +82,11 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
     }
     const QList<int> order = grid.siraliVeriSatirlari();
     lxw_row_t r = 1;
+    auto tarihYaz = [&](lxw_row_t row, lxw_col_t col, const QDateTime& dt) {
+        if (!dt.isValid()) return;
+        lxw_datetime t = lxwTarih(dt);
+        worksheet_write_datetime(ws, row, col, &t, dt.time() == QTime(0, 0) ? date : dateTime);
+    };
     for (int dr : order) {
         for (int i = 0; i < cols.size(); ++i) {
             const int c = cols[i];
@@ -113,13 +104,9 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 else worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
                 break;
             }
-            case SutunTuru::Tarih: {
-                const QDateTime dt = tariheCevir(v);
-                if (!dt.isValid()) break;
-                lxw_datetime t = lxwTarih(dt);
-                worksheet_write_datetime(ws, r, x, &t, dt.time() == QTime(0, 0) ? date : dateTime);
+            case SutunTuru::Tarih:
+                tarihYaz(r, x, tariheCevir(v));
                 break;
-            }
             case SutunTuru::OnayKutusu:
                 worksheet_write_boolean(ws, r, x, dogruMu(v), nullptr);
                 break;
@@ -127,10 +114,8 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 break;
             default: {
                 if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-                    const QDateTime dt = tariheCevir(v);
-                    lxw_datetime t = lxwTarih(dt);
-                    worksheet_write_datetime(ws, r, x, &t, dt.time() == QTime(0, 0) ? date : dateTime);
-                } else if (sayiTuru(v)) {
+                    tarihYaz(r, x, tariheCevir(v));
+                } else if (sayiDegeri(v)) {
                     worksheet_write_number(ws, r, x, v.toDouble(), numberFormat(s.bicim));
                 } else if (v.typeId() != QMetaType::QByteArray) {
                     worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
@@ -177,7 +162,7 @@ QString ExportViewToExcel(const Grid& grid, const QString& fileName) {
             const QVariant& v = d.row(r - 1).at(c);
             if (!v.isValid() || v.isNull()) return biff8::Hucre::bos();
             if (v.typeId() == QMetaType::Bool) return biff8::Hucre::mantik(v.toBool());
-            if (sayiTuru(v)) return biff8::Hucre::numara(v.toDouble());
+            if (sayiDegeri(v)) return biff8::Hucre::numara(v.toDouble());
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
                 return biff8::Hucre::tarih(tariheCevir(v));
             if (v.typeId() == QMetaType::QByteArray) return biff8::Hucre::bos();

@@ -57,20 +57,8 @@ bool dogruMu(const QVariant& v) {
 
 namespace {
 
-bool sayisalTur(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
+// Numbers and booleans: values that sort and key pictures by their number.
+bool sayisalTur(const QVariant& v) { return sayiDegeri(v) || v.typeId() == QMetaType::Bool; }
 
 bool resimTuru(SutunTuru t) {
     return t == SutunTuru::DurumResmi || t == SutunTuru::GecmisResmi ||
@@ -269,7 +257,7 @@ QString GridModel::gosterilenMetin(int dataRow, int column) const {
         if (v.typeId() == QMetaType::QByteArray) return {};
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
             return tarihBicimle(v, s.bicim);
-        if (sayisalTur(v) && v.typeId() != QMetaType::Bool)
+        if (sayiDegeri(v))
             return s.bicim.isEmpty() ? sayiGenel(v.toDouble()) : sayiBicimle(v.toDouble(), s.bicim);
         if (!s.bicim.isEmpty()) {
             bool ok = false;
