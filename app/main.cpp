@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "core/DataListeModul.h"
@@ -17,9 +18,16 @@
 // Each subsystem that brings pages declares sayfalariKaydet_<name>() in
 // <name>/Sayfalar.h; the pages of the subsystems in this build are registered
 // before the main window is created.
-#if __has_include("catalogue/Sayfalar.h")
+#if __has_include("catalogue/KatalogSayfalari.h")
+#include "catalogue/KatalogSayfalari.h"
+#define SIPARIS_SAYFA_KATALOG 1
+#elif __has_include("catalogue/Sayfalar.h")
 #include "catalogue/Sayfalar.h"
 #define SIPARIS_SAYFA_CATALOGUE 1
+#endif
+#if __has_include("catalogue/rehber/TRehber.h")
+#include "catalogue/rehber/TRehber.h"
+#define SIPARIS_REHBER 1
 #endif
 #if __has_include("orders/Sayfalar.h")
 #include "orders/Sayfalar.h"
@@ -37,6 +45,9 @@
 namespace {
 
 void sayfalariKaydet() {
+#ifdef SIPARIS_SAYFA_KATALOG
+    katalogSayfalariniKaydet();
+#endif
 #ifdef SIPARIS_SAYFA_CATALOGUE
     sayfalariKaydet_catalogue();
 #endif
@@ -80,15 +91,38 @@ int main(int argc, char** argv) {
 
     TekKopya tekKopya(QCoreApplication::applicationFilePath() + QLatin1Char('|') +
                       QDir(ProgramKlasoru()).absolutePath());
-    if (tekKopya.TekKopyaKontrol()) {
-        MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
-        return 0;
+    try {
+        if (tekKopya.TekKopyaKontrol()) {
+            MesajGoster(QStringLiteral("Program zaten çalışıyor"), 1);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        dialoglar().sistemMesaji(QStringLiteral("Hata"), QString::fromLocal8Bit(e.what()));
+        return 1;
     }
 
     sayfalariKaydet();
     TDataListeModul dataListeModul;
+#ifdef SIPARIS_REHBER
+    // The lookup dialog for every subsystem, on the application database.
+    rehberKur(dataListeModul.dbSirket);
+#endif
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
-    frmListeMain.showMaximized();
+    // The login comes before the main window appears; a run that ends there
+    // never shows it.
+    QTimer::singleShot(0, &frmListeMain, [&] {
+        try {
+            frmListeMain.FormShow();
+        } catch (...) {
+            // Reported like any other error; the window still opens unless the
+            // session was ended.
+            HataYakalaGecerli(&frmListeMain);
+        }
+        if (frmListeMain.kapandi())
+            QCoreApplication::quit();
+        else
+            frmListeMain.showMaximized();
+    });
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -54,6 +55,9 @@ public:
     // Ends the session: clears OturumAcik and closes the main window without
     // the exit question (lost connection, "Çıkış" of the error dialog).
     virtual void oturumuKapat() = 0;
+    // Reloads the representative's customer panel (when it is shown); the
+    // basket page asks for it whenever a representative opens it.
+    virtual void cariPaneliYenile() = 0;
     // The switch-off check for the current user; false ends the run (pages
     // run it when they are shown).
     virtual bool ProgramAktifMi() = 0;
@@ -63,6 +67,9 @@ public:
     // and its handlers; a handler never runs while no user is logged in.
     virtual QTimer* zamanlayici(const QString& ad) const = 0;
     virtual void zamanlayiciBagla(const QString& ad, std::function<void()> is) = 0;
+    // The order-approval sound (a WAVE image; loaded for users of type 2 only,
+    // empty otherwise).
+    virtual QByteArray siparisSesi() const = 0;
     // An action of the main window by name ("actTemizle", "ackSepet", ...).
     virtual QAction* eylem(const QString& ad) const = 0;
 

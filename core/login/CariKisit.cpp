@@ -1,15 +1,8 @@
 #include "core/login/CariKisit.h"
 
-#include <QRegularExpression>
+#include "core/ui/Rehber.h"
 
-bool KisitSatiriGecerli(const QString& satir) {
-    static const QRegularExpression bas(QStringLiteral("^\\s*and[\\s(]"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (!bas.match(satir).hasMatch()) return false;
-    for (const char* yasak : {";", "--", "/*", "*/"})
-        if (satir.contains(QLatin1String(yasak))) return false;
-    return true;
-}
+bool KisitSatiriGecerli(const QString& satir) { return ui::kisitHatasi(satir).isEmpty(); }
 
 QString GecersizKisitSatiri(const QStringList& satirlar) {
     for (const auto& s : satirlar)

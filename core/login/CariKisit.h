@@ -4,8 +4,9 @@
 
 // The representative's customer restriction lines (PLSKISIT) come from the
 // database and are appended to query text as they are. Before that each
-// line must be a plain condition: it starts with "and" and holds no
-// statement separator or comment that could change what the query does.
+// line must be one plain condition: it starts with "and" and holds no
+// statement separator, comment, parameter or statement keyword
+// (ui::kisitHatasi, the rule of the lookup dialog too).
 bool KisitSatiriGecerli(const QString& satir);
 // The first invalid line, or an empty text when all are valid.
 QString GecersizKisitSatiri(const QStringList& satirlar);

@@ -14,6 +14,7 @@
 #include "core/login/CariKisit.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Rehber.h"
 #include "core/util/Metin.h"
 #include "core/util/SayiBicimi.h"
 
@@ -124,7 +125,8 @@ QString TCariPaneli::sorguMetni() const {
                QStringLiteral(" LIKE :ARA");
     if (suzgec_ == Suzgec::Online)
         sql += QStringLiteral(" AND CARI_KOD IN (") + d.onlineCustomerCodes() + QStringLiteral(")");
-    for (const auto& satir : ProgramUser().PlasiyerCariKisit) sql += QLatin1Char(' ') + satir;
+    // Each line joins as " and (<condition>)": an OR inside cannot widen the rest.
+    for (const auto& satir : ProgramUser().PlasiyerCariKisit) sql += ui::kisitSatiri(satir);
     sql += QStringLiteral(" ORDER BY CARI_KOD");
     return sql;
 }

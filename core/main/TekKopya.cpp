@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QWidget>
+#include <stdexcept>
 
 TekKopya::TekKopya(const QString& anahtar, QObject* parent) : QObject(parent) {
     const QByteArray h = QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha1).toHex();
@@ -23,6 +24,14 @@ bool TekKopya::TekKopyaKontrol() {
     // never makes a lock stale.
     kilit_->setStaleLockTime(0);
     if (!kilit_->tryLock(0)) {
+        if (kilit_->error() != QLockFile::LockFailedError) {
+            // No lock can be made at all (no writable temporary folder): the
+            // program cannot tell whether it runs already.
+            const QString yol = QDir::temp().filePath(ad_ + QStringLiteral(".lock"));
+            kilit_.reset();
+            throw std::runtime_error(
+                QStringLiteral("Tek kopya kilidi oluşturulamadı: %1").arg(yol).toLocal8Bit().toStdString());
+        }
         kilit_.reset();
         QLocalSocket soket;
         soket.connectToServer(ad_);

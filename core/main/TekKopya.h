@@ -21,6 +21,7 @@ public:
 
     // TekKopyaKontrol: true when another instance already runs (and has been
     // asked to come to the front). False: this is the first instance.
+    // Raises std::runtime_error when no lock file can be made.
     bool TekKopyaKontrol();
 
     // The window brought to the front when a later start asks for it.

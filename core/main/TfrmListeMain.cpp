@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -34,6 +36,7 @@
 #include "core/main/SayfaKayit.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Grid.h"
 #include "core/ui/Preloader.h"
 #include "core/util/Ag.h"
 #include "core/util/AyarDosyasi.h"
@@ -85,6 +88,31 @@ const ZamanlayiciTanimi kZamanlayicilar[] = {
 // Saved window state: check boxes and grid column widths, by object name.
 const char* const kSaklananKutular[] = {"chkKilit", "chkMesaj", "chkSes"};
 const char* const kSaklananGridler[] = {"grdAramaView", "grdv_katalog_adres", "grdv_katalog_Baslik"};
+
+// The tool bar painted with its own gradient (the styles fill a tool bar
+// with one plain colour).
+class GradyanAracCubugu : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+    void renkler(const QColor& a, const QColor& b) {
+        a_ = a;
+        b_ = b;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(rect().topLeft(), rect().topRight());
+        g.setColorAt(0, a_);
+        g.setColorAt(1, b_);
+        p.fillRect(rect(), g);
+    }
+
+private:
+    QColor a_ = Qt::gray;
+    QColor b_ = Qt::lightGray;
+};
 
 QString gradyan(const QColor& a, const QColor& b, bool dikey) {
     return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
@@ -182,6 +210,7 @@ void TfrmListeMain::pencereyiKur() {
     pnlCari = new TCariPaneli(merkez);
     pnlCari->setVisible(false);
     sag->addWidget(pnlCari, 1);
+    sag->addStretch(0);
     govde->addLayout(sag);
     v->addLayout(govde, 1);
     setCentralWidget(merkez);
@@ -273,6 +302,10 @@ void TfrmListeMain::zamanlayicilariKur() {
 }
 
 void TfrmListeMain::sayfalariKur() {
+    // What the page stack shows while no page of this build has been chosen.
+    auto* bos = new QWidget(pgcWorkArea);
+    bos->setObjectName(QStringLiteral("tabBos"));
+    pgcWorkArea->addWidget(bos);
     for (const SayfaTanimi& t : SayfaKayit::ortak().sayfalar()) {
         if (!t.olustur) continue;
         QWidget* s = t.olustur(*this, pgcWorkArea);
@@ -291,7 +324,7 @@ void TfrmListeMain::sayfalariKur() {
 }
 
 void TfrmListeMain::aracCubugunuKur() {
-    tbrMain = new QToolBar(this);
+    tbrMain = new GradyanAracCubugu(this);
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setMovable(false);
     tbrMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -465,13 +498,14 @@ void TfrmListeMain::TemaUygula() {
     pal.setColor(QPalette::WindowText, RenkCevir(p.P_FormTextColor()));
     setPalette(pal);
 
+    static_cast<GradyanAracCubugu*>(tbrMain)->renkler(RenkCevir(p.P_TopBarColorStart()),
+                                                      RenkCevir(p.P_TopBarColorStop()));
     tbrMain->setStyleSheet(
-        QStringLiteral("QToolBar#tbrMain { background: %1; spacing: 4px; padding: 4px; }"
-                       "QToolBar#tbrMain QToolButton { background: %2; color: %3; border: 1px solid #808080;"
+        QStringLiteral("QToolBar#tbrMain { spacing: 4px; padding: 4px; }"
+                       "QToolBar#tbrMain QToolButton { background: %1; color: %2; border: 1px solid #808080;"
                        " border-radius: 3px; font-weight: bold; }"
-                       "QToolBar#tbrMain QToolButton:pressed { background: %4; }")
-            .arg(gradyan(RenkCevir(p.P_TopBarColorStart()), RenkCevir(p.P_TopBarColorStop()), false),
-                 gradyan(RenkCevir(p.P_TopBarButtonColorStart()), RenkCevir(p.P_TopBarButtonColorStop()), true),
+                       "QToolBar#tbrMain QToolButton:pressed { background: %3; }")
+            .arg(gradyan(RenkCevir(p.P_TopBarButtonColorStart()), RenkCevir(p.P_TopBarButtonColorStop()), true),
                  RenkCevir(p.P_TopBarTextColor()).name(), RenkCevir(p.P_TopBarButtonColorStop()).name()));
     pnlMusteriAdi->setStyleSheet(QStringLiteral("QLabel#pnlMusteriAdi { background: %1; color: %2; }")
                                      .arg(gradyan(RenkCevir(p.P_NameBarColorStart()),
@@ -549,36 +583,32 @@ void TfrmListeMain::ProgramClose() {
     hataBaglamiKur(nullptr);
 }
 
+QSettings* TfrmListeMain::pencereDurumuDeposu() {
+    // The window-state store of the edition (the registry on Windows).
+    const QString marka = Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr();
+    return new QSettings(marka, QStringLiteral("PropertiesStore"), this);
+}
+
 void TfrmListeMain::pencereDurumunuYukle() {
-    QSettings s(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                QStringLiteral("PropertiesStore"));
+    std::unique_ptr<QSettings> s(pencereDurumuDeposu());
     for (const char* ad : kSaklananKutular) {
         auto* c = findChild<QCheckBox*>(QLatin1String(ad));
         const QString anahtar = QLatin1String(ad) + QStringLiteral("/Checked");
-        if (c && s.contains(anahtar)) c->setChecked(s.value(anahtar).toBool());
+        if (c && s->contains(anahtar)) c->setChecked(s->value(anahtar).toBool());
     }
-    for (const char* ad : kSaklananGridler) {
-        auto* g = findChild<QTableView*>(QLatin1String(ad));
-        if (!g || !g->model()) continue;
-        const QStringList genislikler = s.value(QLatin1String(ad) + QStringLiteral("/Widths")).toStringList();
-        for (int i = 0; i < genislikler.size() && i < g->model()->columnCount(); ++i)
-            if (int w = genislikler[i].toInt(); w > 0) g->setColumnWidth(i, w);
-    }
+    for (ui::Grid* g : findChildren<ui::Grid*>())
+        for (const char* ad : kSaklananGridler)
+            if (g->viewAdi() == QLatin1String(ad)) g->genislikleriYukle(*s);
 }
 
 void TfrmListeMain::pencereDurumunuKaydet() {
-    QSettings s(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                QStringLiteral("PropertiesStore"));
+    std::unique_ptr<QSettings> s(pencereDurumuDeposu());
     for (const char* ad : kSaklananKutular)
         if (auto* c = findChild<QCheckBox*>(QLatin1String(ad)))
-            s.setValue(QLatin1String(ad) + QStringLiteral("/Checked"), c->isChecked());
-    for (const char* ad : kSaklananGridler) {
-        auto* g = findChild<QTableView*>(QLatin1String(ad));
-        if (!g || !g->model()) continue;
-        QStringList genislikler;
-        for (int i = 0; i < g->model()->columnCount(); ++i) genislikler << QString::number(g->columnWidth(i));
-        s.setValue(QLatin1String(ad) + QStringLiteral("/Widths"), genislikler);
-    }
+            s->setValue(QLatin1String(ad) + QStringLiteral("/Checked"), c->isChecked());
+    for (ui::Grid* g : findChildren<ui::Grid*>())
+        for (const char* ad : kSaklananGridler)
+            if (g->viewAdi() == QLatin1String(ad)) g->genislikleriKaydet(*s);
 }
 
 void TfrmListeMain::resizeEvent(QResizeEvent* e) {

@@ -8,11 +8,13 @@
 
 #include "core/MainContext.h"
 #include "core/config/AyarlarYukle.h"
+#include "core/ui/Rehber.h"
 
 class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QSettings;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
@@ -40,10 +42,12 @@ public:
     void nesneGorunur(const QString& nesneAdi, bool gorunur) override;
     void oturumuKapat() override;
     bool ProgramAktifMi() override;
+    void cariPaneliYenile() override;
     const AyarEkranDegerleri& ekranAyarlari() const override { return ekranAyarlari_; }
     void zamanlayiciBagla(const QString& ad, std::function<void()> is) override;
     QTimer* zamanlayici(const QString& ad) const override;
     QAction* eylem(const QString& ad) const override;
+    QByteArray siparisSesi() const override { return siparisSesi_; }
     // Runs a timer's handlers once at once (as its tick would).
     void zamanlayiciCalistir(const QString& ad);
 
@@ -65,12 +69,10 @@ public:
     QLabel* pnlMusteriAdi = nullptr;
     TCariPaneli* pnlCari = nullptr;
 
-    // The customer lookup (TRehber kind rbCari/rbMusteri); replaceable
-    // until the lookups are part of the build, and by tests.
-    using CariRehberi = std::function<QString(int rehberTuru, const QStringList& kisit)>;
+    // The customer lookup (kinds rbCari and rbMusteri). Without one installed
+    // here the program's lookup (ui::RehberAc) answers; tests install their own.
+    using CariRehberi = std::function<QString(TRehberListType rehberTuru, const QStringList& kisit)>;
     static void cariRehberiKur(CariRehberi rehber);
-    static constexpr int rbCari = 0;
-    static constexpr int rbMusteri = 9;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -89,6 +91,7 @@ private:
     void RaporSutunlariniKur();
     bool FormCloseQuery();
     void ProgramClose();
+    QSettings* pencereDurumuDeposu();
     void pencereDurumunuYukle();
     void pencereDurumunuKaydet();
     bool girisSonrasi();  // steps after the login dialog; false when the run ends
@@ -97,7 +100,7 @@ private:
     void ActivePrg();
     void DeactivePrg();
     void dugmeTiklandi(const QString& dugmeAdi, const QString& sayfaAdi);
-    QString cariSec(int rehberTuru, const QStringList& kisit);
+    QString cariSec(TRehberListType rehberTuru, const QStringList& kisit);
     void ekranAyarlariniUygula();
     QObject* nesneBul(const QString& ad) const;
 

@@ -24,6 +24,7 @@
 #include "core/main/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/EkranKarartma.h"
+#include "core/ui/GridYardimci.h"
 #include "core/util/Ag.h"
 
 namespace {
@@ -108,8 +109,11 @@ bool TfrmListeMain::girisSonrasi() {
     // The special ageing page stays off: nothing switches OzelYaslandirma on.
     // The connection watch timer runs only when TIVHost is off.
     if (u.KullaniciTipi == 2) {
-        QFile ses(QStringLiteral(":/resources/ses_wav.wav"));
-        if (ses.open(QIODevice::ReadOnly)) siparisSesi_ = ses.readAll();
+        try {
+            siparisSesi_ = ui::GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
+        } catch (const ui::KaynakHatasi&) {
+            // A build without the sound stays silent.
+        }
     }
 
     if (p.Versiyon != programVersiyonu()) {
@@ -129,13 +133,18 @@ bool TfrmListeMain::girisSonrasi() {
     return true;
 }
 
-QString TfrmListeMain::cariSec(int rehberTuru, const QStringList& kisit) {
+QString TfrmListeMain::cariSec(TRehberListType rehberTuru, const QStringList& kisit) {
     if (!GecersizKisitSatiri(kisit).isEmpty()) {
         MesajGoster(KisitHataMesaji(), 2);
         return {};
     }
-    if (!cariRehberi()) return {};
-    return cariRehberi()(rehberTuru, kisit);
+    if (cariRehberi()) return cariRehberi()(rehberTuru, kisit);
+    if (ui::rehberAciciVar()) return ui::RehberAc(rehberTuru, true, &kisit);
+    return {};
+}
+
+void TfrmListeMain::cariPaneliYenile() {
+    if (ProgramUser().plasiyer() && pnlCari->isVisibleTo(this)) pnlCari->CariListesiYukle();
 }
 
 bool TfrmListeMain::ProgramAktifMi() { return ProgramAktifMi(ProgramUser().KullaniciTipi); }

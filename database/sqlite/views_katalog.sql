@@ -29,14 +29,16 @@
 CREATE VIEW vw_katalog_kampanya AS
 SELECT kd.STOK_KODU, k.KAMPANYA_ID, k.KAMPANYA_TIPI, k.KAMPANYA_KODU, kd.NET_FIAT, kd.ISK_ORANI
   FROM TB_KAMPANYADETAY kd
-  JOIN TB_KAMPANYA k ON k.KAMPANYA_ID = kd.KAMPANYA_ID
- WHERE k.AKTIF = 1
+ CROSS JOIN TB_KAMPANYA k
+ WHERE k.KAMPANYA_ID = kd.KAMPANYA_ID AND k.AKTIF = 1
    AND date('now', 'localtime') BETWEEN date(k.BASLAMA_TARIHI) AND date(k.BITIS_TARIHI);
 
 -- Product-level values: list price, balances and stock states, flags and the
 -- running campaign.
 CREATE VIEW vw_katalog_urun AS
 SELECT s.STOK_ID, s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.MARKA, s.KDV_ORANI, s.MUADILID,
+       s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA, s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.STOKPUAN,
+       s.STOKPUANDEGER, s.KULL1S, s.RENK1, s.ISKONTO_KISIT, s.UYARI, s.AKTIF,
        CASE WHEN s.DOVIZ_TIPI > 0 AND s.DOVIZ_FIAT > 0 AND d.DOVIZ_DEGER > 0
             THEN round(s.DOVIZ_FIAT * d.DOVIZ_DEGER, 2) ELSE s.SATIS_FIAT1 END AS LISTE_FIAT,
        s.DOVIZ_FIAT AS DOV_FIAT,
@@ -121,41 +123,37 @@ SELECT f.*,
 CREATE VIEW vw_katalog_liste AS
 SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
        f.STOK_KODU AS stok_kodu, f.STOK_ADI AS stok_adi, f.URETICI_KODU AS uretici_kodu, f.MARKA AS Marka,
-       f.KDVLI_LISTE AS ACIKLAMA, ifnull(s.ACIKLAMA1, '') AS ACIKLAMA1, ifnull(s.ACIKLAMA2, '') AS ACIKLAMA2,
-       s.ARAC_MARKA AS arac_marka, f.IMG AS IMG, f.STOKNOT AS STOKNOT,
-       CASE WHEN EXISTS (SELECT 1 FROM TBLSTHAR h
-                          WHERE h.STHAR_ACIKLAMA = f.CARI_KOD AND h.STOK_KODU = f.STOK_KODU
-                            AND h.STHAR_TARIH >= date('now', 'localtime', 'start of year')
-                            AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3'))
-            THEN '1' ELSE '' END
-       || CASE WHEN EXISTS (SELECT 1 FROM TBLSTHAR h
-                             WHERE h.STHAR_ACIKLAMA = f.CARI_KOD AND h.STOK_KODU = f.STOK_KODU
-                               AND h.STHAR_TARIH >= date('now', 'localtime', 'start of year', '-1 year')
-                               AND h.STHAR_TARIH < date('now', 'localtime', 'start of year')
-                               AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3'))
-               THEN '2' ELSE '' END
+       f.KDVLI_LISTE AS ACIKLAMA, ifnull(f.ACIKLAMA1, '') AS ACIKLAMA1, ifnull(f.ACIKLAMA2, '') AS ACIKLAMA2,
+       f.ARAC_MARKA AS arac_marka, f.IMG AS IMG, f.STOKNOT AS STOKNOT,
+       CASE (SELECT max(CASE WHEN h.STHAR_TARIH >= date('now', 'localtime', 'start of year') THEN 10 ELSE 0 END)
+                    + max(CASE WHEN h.STHAR_TARIH < date('now', 'localtime', 'start of year') THEN 1 ELSE 0 END)
+               FROM TBLSTHAR h
+              WHERE h.STHAR_ACIKLAMA = f.CARI_KOD AND h.STOK_KODU = f.STOK_KODU
+                AND h.STHAR_TARIH >= date('now', 'localtime', 'start of year', '-1 year')
+                AND h.STHAR_GCKOD = 'C' AND h.STHAR_FTIRSIP IN ('1', '3'))
+            WHEN 11 THEN '12' WHEN 10 THEN '1' WHEN 1 THEN '2' ELSE '' END
        || CASE WHEN EXISTS (SELECT 1 FROM tb_sepet sp
                              WHERE sp.cari_kodu = f.CARI_KOD AND sp.stok_kodu = f.STOK_KODU)
                THEN '3' ELSE '' END AS STOKICON,
-       f.MUADIL AS muadil, f.MUADILID AS muadil_kod, f.TAMAMLAYICI AS tamamlayici,
+       f.MUADIL AS muadil, CASE WHEN f.MUADILID <> 0 THEN CAST(f.MUADILID AS TEXT) ELSE '' END AS muadil_kod,
+       f.TAMAMLAYICI AS tamamlayici,
        f.KMP_ACIKLAMA AS KMP_ACIKLAMA, f.KAMPANYA AS KAMPANYA,
-       s.OLCU_BR1 AS olcu_br1, s.BR1_PAYDA AS br1_payda, s.BR2_PAYDA AS br2_payda,
+       f.OLCU_BR1 AS olcu_br1, f.BR1_PAYDA AS br1_payda, f.BR2_PAYDA AS br2_payda,
        f.STOK_DURUM AS stok_durum, f.STOK_DURUM1 AS stok_durum1, f.STOK_DURUM2 AS stok_durum2,
        f.STOK_DURUM3 AS stok_durum3, f.TSTOKDURUM AS TSTOKDURUM,
        f.GIRISMIK AS GIRISMIK, f.CIKISMIK AS CIKISMIK,
        f.STOK_BAKIYE AS stok_bakiye, f.STOK_BAKIYE1 AS stok_bakiye1, f.STOK_BAKIYE2 AS stok_bakiye2,
        f.STOK_BAKIYE3 AS stok_bakiye3,
        f.DOV_FIAT AS DOV_FIAT, f.DOVIZ_ACIKLAMA AS DOVIZ_ACIKLAMA, f.LISTE_FIAT AS LISTE_FIAT,
-       s.STOKPUAN AS STOKPUAN, s.STOKPUANDEGER AS STOKPUANDEGER,
+       f.STOKPUAN AS STOKPUAN, f.STOKPUANDEGER AS STOKPUANDEGER,
        f.ORAN1 AS oran1, f.ORAN2 AS oran2, f.ORAN3 AS oran3, f.ORAN4 AS oran4,
        f.ORAN5 AS ORAN5, f.ORAN6 AS ORAN6, f.ORAN7 AS ORAN7,
        f.NETMALIYET AS netmaliyet, f.KDVNETMALIYET AS KDVNETMALIYET,
        f.KDVLI_LISTE * f.KL_CARPAN AS sizin_fiat, f.ISKFIAT AS ISKFIAT,
-       s.KULL1S AS raf_kodu, s.RENK1 AS RENK1,
+       f.KULL1S AS raf_kodu, f.RENK1 AS RENK1,
        f.KDV_ORANI AS KDV_ORANI, f.BAZ_FIAT AS BAZ_FIAT, f.GENEL_CARPAN AS GENEL_CARPAN,
-       s.ISKONTO_KISIT AS KISIT, s.UYARI AS UYARI, s.AKTIF AS AKTIF
-  FROM vw_katalog_fiyat f
-  JOIN tb_stoksabit s ON s.STOK_ID = f.STOK_ID;
+       f.ISKONTO_KISIT AS KISIT, f.UYARI AS UYARI, f.AKTIF AS AKTIF
+  FROM vw_katalog_fiyat f;
 
 -- Basket lines with their prices (the rows of ap_Sepet), by the order-line
 -- rule: base b = the line's special price OZELFIYAT when it is set (> 0; the
@@ -167,7 +165,7 @@ SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
 --   BRUT = m x b, SATIR_ISK = m x b x (1 - P), TUTAR_ISK = m x b x (1 - F x P),
 --   SATIR_KDV = m x b x F x P x k / 100, unrounded: ap_Sepet sums them and
 --   rounds the totals once, as the order header does.
--- A line whose product no longer exists is still listed, without prices.
+-- ap_Sepet also lists, without prices, a line whose product no longer exists.
 CREATE VIEW vw_katalog_sepet_satir AS
 SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiyermi, sp.plasiyer_kodu,
        sp.terminal_no, sp.cep_isk, sp.kayit_id, sp.sp_not, sp.OZELFIYAT, sp.sp_onay, sp.kayit_zamani,
@@ -186,7 +184,8 @@ SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiy
             ELSE (1 - l.oran4 / 100.0) * (1 - l.ORAN5 / 100.0) * (1 - l.ORAN6 / 100.0)
                  * (1 - sp.cep_isk / 100.0) * (1 - l.ORAN7 / 100.0) END AS SATIR_CARPAN
   FROM tb_sepet sp
-  JOIN vw_katalog_liste l ON l.CARI_KOD = sp.cari_kodu AND l.stok_kodu = sp.stok_kodu;
+ CROSS JOIN vw_katalog_liste l
+ WHERE l.CARI_KOD = sp.cari_kodu AND l.stok_kodu = sp.stok_kodu;
 
 CREATE VIEW vw_katalog_sepet AS
 SELECT t.*,
@@ -199,12 +198,4 @@ SELECT t.*,
        t.miktar * t.BRUT_FIAT * (1 - t.SATIR_CARPAN) AS SATIR_ISK,
        t.miktar * t.BRUT_FIAT * (1 - t.GENEL_CARPAN * t.SATIR_CARPAN) AS TUTAR_ISK,
        t.miktar * t.BRUT_FIAT * t.GENEL_CARPAN * t.SATIR_CARPAN * t.KDV_ORANI / 100.0 AS SATIR_KDV
-  FROM vw_katalog_sepet_satir t
-UNION ALL
-SELECT sp.inckeyno, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiyermi, sp.plasiyer_kodu,
-       sp.terminal_no, sp.cep_isk, sp.kayit_id, sp.sp_not, sp.OZELFIYAT, sp.sp_onay, sp.kayit_zamani,
-       '', '0', sp.kayit_id, '', '', 0, 0, '5YOK', '5YOK', '5YOK', '5YOK', '0', 0, 0, 0, 0, '',
-       0, 0, 0, 0, 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 1,
-       0, 0, 0, 0, 0, 0, 0, 0
-  FROM tb_sepet sp
- WHERE NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.STOK_KODU = sp.stok_kodu);
+  FROM vw_katalog_sepet_satir t;

@@ -1,8 +1,142 @@
+// "siparis-kurulum demo DIR [--tohum N] [--urun N]": the demo database and its
+// three installations (customer, sales representative, sales support).
 #include "tools/siparis-kurulum/Commands.h"
+#include "tools/siparis-kurulum/DemoSql.h"
+#include "tools/siparis-kurulum/DemoUretici.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/config/Kurulum.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
 
 namespace kurulum {
-int demoOlustur(const QStringList&, QTextStream&, QTextStream& err) {
-    err << "siparis-kurulum demo: not built yet\n";
-    return 2;
+namespace {
+
+const char* kKullanim = "Kullanım: siparis-kurulum demo DIR [--tohum N] [--urun N]\n";
+
+struct Secenekler {
+    QString klasor;
+    demo::DemoAyar ayar;
+};
+
+// Parses the arguments; an error message, or empty when they are good.
+QString secenekleriOku(const QStringList& args, Secenekler& s) {
+    for (int i = 0; i < args.size(); ++i) {
+        QString a = args[i];
+        QString deger;
+        const bool secenek = a.startsWith(QLatin1String("--"));
+        if (secenek) {
+            const int esit = a.indexOf(QLatin1Char('='));
+            if (esit > 0) {
+                deger = a.mid(esit + 1);
+                a = a.left(esit);
+            } else if (a == QLatin1String("--tohum") || a == QLatin1String("--urun")) {
+                if (i + 1 >= args.size()) return QStringLiteral("%1 seçeneğinin değeri verilmedi.").arg(a);
+                deger = args[++i];
+            }
+        }
+        if (a == QLatin1String("--tohum")) {
+            bool ok = false;
+            const qulonglong t = deger.toULongLong(&ok);
+            if (!ok) return QStringLiteral("--tohum bir tam sayı olmalı: %1").arg(deger);
+            s.ayar.tohum = t;
+        } else if (a == QLatin1String("--urun")) {
+            bool ok = false;
+            const int n = deger.toInt(&ok);
+            if (!ok || n < demo::kEnAzUrun || n > demo::kEnCokUrun)
+                return QStringLiteral("--urun %1 ile %2 arasında bir tam sayı olmalı: %3")
+                    .arg(demo::kEnAzUrun).arg(demo::kEnCokUrun).arg(deger);
+            s.ayar.urun = n;
+        } else if (secenek || a.startsWith(QLatin1Char('-'))) {
+            return QStringLiteral("bilinmeyen seçenek: %1").arg(args[i]);
+        } else if (s.klasor.isEmpty()) {
+            s.klasor = a;
+        } else {
+            return QStringLiteral("fazla bağımsız değişken: %1").arg(a);
+        }
+    }
+    if (s.klasor.isEmpty()) return QStringLiteral("klasör verilmedi.");
+    const QFileInfo fi(s.klasor);
+    if (fi.exists() && !fi.isDir()) return QStringLiteral("bir klasör değil: %1").arg(s.klasor);
+    if (fi.exists() && !QDir(s.klasor).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return QStringLiteral("klasör boş değil: %1").arg(s.klasor);
+    return {};
 }
+
+void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp) {
+    KurulumDegerleri d;
+    d.musteri = g.kod;
+    d.terminalNo = g.terminal;
+    d.mp = mp;
+    d.programBasligi = QStringLiteral("Dorvelan Demo");
+    d.ilkSifre = demo::ilkSifre();
+    d.motor = QStringLiteral("sqlite");
+    d.vtAdi = QStringLiteral("../siparis.db");
+    d.firmaUnvan = QStringLiteral("DORVELAN OTOMOTİV YEDEK PARÇA SAN. VE TİC. A.Ş.");
+    d.firmaWeb = QStringLiteral("https://www.dorvelan.example.invalid");
+    d.eBelgeAdresi = QStringLiteral("https://ebelge.dorvelan.example.invalid");
+    KurulumYaz(klasor, d);
+}
+
+}  // namespace
+
+int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Secenekler s;
+    const QString hata = secenekleriOku(args, s);
+    if (!hata.isEmpty()) {
+        err << "siparis-kurulum demo: " << hata << "\n" << kKullanim;
+        return 2;
+    }
+    const QString klasor = QFileInfo(s.klasor).absoluteFilePath();
+    const bool yeniKlasor = !QFileInfo::exists(klasor);
+    const QString dosya = QDir(klasor).filePath(QStringLiteral("siparis.db"));
+    const QStringList kurulumlar = {QStringLiteral("musteri"), QStringLiteral("plasiyer"), QStringLiteral("destek")};
+    QElapsedTimer sure;
+    sure.start();
+    try {
+        if (!QDir().mkpath(klasor)) throw demo::DemoHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
+        db::createDatabase(dosya);
+        const demo::DemoOzet ozet = demo::demoVerisiYaz(dosya, s.ayar);
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[0]), demo::musteriGirisi(), 1);
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[1]), demo::plasiyerGirisi(), 0);
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[2]), demo::destekGirisi(), 0);
+        out << "Demo veritabanı: " << QDir::toNativeSeparators(dosya) << "\n"
+            << "  " << ozet.urun << " ürün (" << ozet.resim << " resimli), " << ozet.musteri << " müşteri, "
+            << ozet.plasiyer << " plasiyer, " << ozet.fatura << " fatura, " << ozet.siparis << " sipariş, "
+            << ozet.sepet << " sepet satırı; tohum " << s.ayar.tohum << ", "
+            << QString::number(sure.elapsed() / 1000.0, 'f', 1) << " sn\n";
+        const struct {
+            const QString& ad;
+            demo::DemoGiris g;
+            const char* tur;
+        } satirlar[] = {{kurulumlar[0], demo::musteriGirisi(), "müşteri"},
+                        {kurulumlar[1], demo::plasiyerGirisi(), "plasiyer"},
+                        {kurulumlar[2], demo::destekGirisi(), "satış destek"}};
+        for (const auto& k : satirlar)
+            out << "Kurulum " << QDir::toNativeSeparators(QDir(klasor).filePath(k.ad)) << " (" << k.tur << "): kullanıcı kodu "
+                << k.g.kod << ", şifre " << k.g.sifre << ", terminal " << k.g.terminal << "\n";
+        out << "Başlatmak için: siparis --klasor " << QDir::toNativeSeparators(QDir(klasor).filePath(kurulumlar[0])) << "\n";
+        return 0;
+    } catch (const std::exception& e) {
+        // Nothing half-made stays behind.
+        if (yeniKlasor) {
+            QDir(klasor).removeRecursively();
+        } else {
+            QFile::remove(dosya);
+            QFile::remove(dosya + QStringLiteral("-journal"));
+            for (const QString& k : kurulumlar) QDir(QDir(klasor).filePath(k)).removeRecursively();
+        }
+        QString mesaj = QString::fromUtf8(e.what());
+        if (const auto* d = dynamic_cast<const demo::DemoHatasi*>(&e)) mesaj = d->mesaj;
+        if (const auto* k = dynamic_cast<const KurulumHatasi*>(&e)) mesaj = k->message();
+        if (const auto* v = dynamic_cast<const db::DbError*>(&e)) mesaj = v->message();
+        err << "siparis-kurulum demo: " << mesaj << "\n";
+        return 1;
+    }
+}
+
 }  // namespace kurulum

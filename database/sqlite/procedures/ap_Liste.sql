@@ -157,15 +157,8 @@ DELETE FROM temp.liste_aday;
 -- The code or manufacturer code typed in full.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 0 FROM temp.liste_uygun u
- WHERE :KELIME_SAYISI > 0 AND u.STOK_KODU = :METIN_TEMIZ
+ WHERE :KELIME_SAYISI > 0 AND (u.STOK_KODU = :METIN_TEMIZ OR u.URETICI_KODU = :METIN_TEMIZ)
  LIMIT :SATIR_SINIRI;
-INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 0 FROM temp.liste_uygun u
- WHERE :KELIME_SAYISI > 0 AND u.URETICI_KODU = :METIN_TEMIZ
-   AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
- LIMIT :SATIR_SINIRI;
--- @ata
-SELECT :SATIR_SINIRI - count(*) AS KALAN FROM temp.liste_aday;
 
 -- Codes typed without their separators.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
@@ -174,81 +167,73 @@ SELECT u.STOK_ID, 1
   JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
  WHERE :KOD_SORGU IS NOT NULL AND x.TB_STOKKODARAMA MATCH :KOD_SORGU
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
- LIMIT :KALAN;
--- @ata
-SELECT :SATIR_SINIRI - count(*) AS KALAN FROM temp.liste_aday;
+ LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- The words anywhere in the text of the product.
+-- The words anywhere in the text of the product (or, with only words shorter
+-- than three letters, every product in order).
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM TB_STOKARAMA x
-  JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
- WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
-   AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
- LIMIT :KALAN;
--- Only words shorter than three letters: the candidates are read in order.
-INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2 FROM temp.liste_uygun u
- WHERE :SURUCU = 'TARAMA' AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
- LIMIT :KALAN;
+SELECT STOK_ID, sira FROM (
+  SELECT u.STOK_ID, 2 AS sira
+    FROM TB_STOKARAMA x
+    JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
+   WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
+     AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+   LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, sira FROM (
+  SELECT u.STOK_ID, 2 AS sira FROM temp.liste_uygun u
+   WHERE :SURUCU = 'TARAMA' AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+   LIMIT :SATIR_SINIRI)
+LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
 -- Without a text the most selective criterion leads.
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM temp.liste_uye m
-  JOIN tb_stoksabit s ON s.STOK_KODU = m.stok_kodu
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'UYE'
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM tb_stoksabit s
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'MUADIL' AND s.MUADILID = :MUADIL_ID AND s.MUADILID <> 0
- LIMIT :SATIR_SINIRI;
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT DISTINCT u.STOK_ID, 2
-  FROM vw_katalog_kampanya g
-  JOIN tb_stoksabit s ON s.STOK_KODU = g.STOK_KODU
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'KMP'
- LIMIT :SATIR_SINIRI;
-INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT DISTINCT u.STOK_ID, 2
-  FROM tb_stokarac a
-  JOIN tb_stoksabit s ON s.STOK_KODU = a.STOK_KODU
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'ARAC' AND a.ARAC_MARKA = :ARACMARKA
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM tb_stoksabit s
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM tb_stoksabit s
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM tb_stoksabit s
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
-   AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111)
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2
-  FROM tb_stoksabit s
-  JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
- WHERE :SURUCU = 'YENI' AND s.YENI <> 0
- LIMIT :SATIR_SINIRI;
-INSERT INTO temp.liste_aday (STOK_ID, sira)
-SELECT u.STOK_ID, 2 FROM temp.liste_uygun u
- WHERE :SURUCU = 'TUM'
- LIMIT :SATIR_SINIRI;
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM temp.liste_uye m
+    JOIN tb_stoksabit s ON s.STOK_KODU = m.stok_kodu
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'UYE' LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'MUADIL' AND s.MUADILID = :MUADIL_ID AND s.MUADILID <> 0 LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT DISTINCT u.STOK_ID FROM vw_katalog_kampanya g
+    JOIN tb_stoksabit s ON s.STOK_KODU = g.STOK_KODU
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'KMP' LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT DISTINCT u.STOK_ID FROM tb_stokarac a
+    JOIN tb_stoksabit s ON s.STOK_KODU = a.STOK_KODU
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'ARAC' AND a.ARAC_MARKA = :ARACMARKA LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1 LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
+     AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111) LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'YENI' AND s.YENI <> 0 LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM temp.liste_uygun u WHERE :SURUCU = 'TUM' LIMIT :SATIR_SINIRI);
 
 -- ap_ListeNew (catalogue view) marks its call here to receive the pictures.
 CREATE TEMP TABLE IF NOT EXISTS liste_gorunum (katalog INTEGER);
@@ -260,7 +245,8 @@ SELECT l.*,
                      AND upper(substr(e.DOSYAADI, -3)) IN ('JPG', 'PNG', 'BMP', 'GIF')
                    ORDER BY e.INCKEYNO LIMIT 1) END AS STOK_IMG
   FROM temp.liste_aday a
-  JOIN vw_katalog_liste l ON l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
+ CROSS JOIN vw_katalog_liste l
+ WHERE l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
  ORDER BY a.sira, l.stok_kodu;
 
 DELETE FROM temp.liste_aday;

@@ -24,6 +24,22 @@ SELECT * FROM vw_katalog_sepet
         OR ((plasiyermi = 'E') = (ifnull(:PLASIYERMI, '') = 'E')
             AND plasiyer_kodu = ifnull(:PLASIYERKODU, '')
             AND terminal_no = ifnull(:TERMINALNO, 0)));
+-- Lines whose product no longer exists stay visible, without prices.
+INSERT INTO temp.sepet_liste (INCKEYNO, cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,
+                              cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani, STOK_ADI, IMG,
+                              sepet_kayit, muadil, stok_durum, stok_durum1, stok_durum2, stok_durum3,
+                              TSTOKDURUM, Liste_fiat, NETMALIYET, KDVNETMALIYET, NETTOPLAM, KDVLINETTOPLAM,
+                              BRUT, SATIR_ISK, TUTAR_ISK, SATIR_KDV, KAMPANYA)
+SELECT sp.inckeyno, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiyermi, sp.plasiyer_kodu, sp.terminal_no,
+       sp.cep_isk, sp.kayit_id, sp.sp_not, sp.OZELFIYAT, sp.sp_onay, sp.kayit_zamani, '', '0',
+       sp.kayit_id, 0, '5YOK', '5YOK', '5YOK', '5YOK', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+  FROM tb_sepet sp
+ WHERE sp.cari_kodu = :CARIKOD
+   AND NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.STOK_KODU = sp.stok_kodu)
+   AND (ifnull(:TUMU, 0) <> 0
+        OR ((sp.plasiyermi = 'E') = (ifnull(:PLASIYERMI, '') = 'E')
+            AND sp.plasiyer_kodu = ifnull(:PLASIYERKODU, '')
+            AND sp.terminal_no = ifnull(:TERMINALNO, 0)));
 -- @ata
 SELECT round(ifnull(sum(BRUT), 0), 2) AS BRUTTUTAR,
        round(ifnull(sum(SATIR_ISK), 0), 2) AS SATIRISK,

@@ -68,6 +68,14 @@ TEST_F(CariPaneliTest, AraTirnakliMetniParametreOlarakArar) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(CariPaneliTest, KisittakiVeyaAramaSuzgeciniGenisletemez) {
+    ProgramUser().PlasiyerCariKisit = {QStringLiteral("and PLASIYER_KODU = 'P9' or 1=1")};
+    TCariPaneli p;
+    p.edtSepetCari->setText(QStringLiteral("Yedek"));
+    p.btnAraCariClick();
+    EXPECT_EQ(kodlar(p), QStringList{QStringLiteral("C300")});
+}
+
 TEST_F(CariPaneliTest, BosAraKutusuHicbirSeyYapmaz) {
     TCariPaneli p;
     p.btnSepetCariClick();

@@ -13,6 +13,7 @@
 #include "support/ScriptedDialogs.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmGirisEkrani.h"
+#include "core/main/Guncelleyici.h"
 #include "core/util/AyarDosyasi.h"
 
 namespace {
@@ -304,4 +305,21 @@ TEST(Giris, WebdekiGirisResmiIndirilipGosterilir) {
     dlg.FormShow();
     EXPECT_EQ(dlg.resimKaynagi(), ortam.klasor + QStringLiteral("/Media/Giris.jpg"));
     EXPECT_TRUE(QFile::exists(ortam.klasor + QStringLiteral("/Media/Giris.jpg")));
+}
+
+TEST(Giris, SunucudaYeniSurumVarsaGirisYerineSihirbazCalisir) {
+    struct YeniSurum : Guncelleyici {
+        int calisma = 0;
+        bool yeniSurumVar() override { return true; }
+        void sihirbaziCalistir(QWidget*) override { ++calisma; }
+    } g;
+    guncelleyiciKur(&g);
+    GirisOrtami ortam;
+    ScriptedDialogs dialogs;
+    const Deneme d = girisDene(dialogs, QStringLiteral("C100"), QString::fromLatin1(GirisOrtami::kSifre));
+    guncelleyiciKur(nullptr);
+    EXPECT_EQ(g.calisma, 1);
+    EXPECT_FALSE(d.acikKaldi);
+    EXPECT_FALSE(OturumAcik);
+    EXPECT_FALSE(DataListeModul().dbSirket.isOpen());
 }

@@ -85,15 +85,15 @@ TEST(GridYardimci, PictureLoadRewindsAndBadBytesGiveAnEmptyPicture) {
 }
 
 TEST(GridYardimci, ResourcesAreFoundByNameAndTypeOrRaiseAClearError) {
-    // Build a real resource bundle holding resources/ses.wav and register it.
+    // Build a real resource bundle holding resources/deneme.wav and register it.
     QTemporaryDir dir;
-    QFile wav(dir.filePath("ses.wav"));
+    QFile wav(dir.filePath("deneme.wav"));
     ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
     wav.write("RIFF....WAVEfmt ");
     wav.close();
     QFile qrc(dir.filePath("t.qrc"));
     ASSERT_TRUE(qrc.open(QIODevice::WriteOnly));
-    qrc.write("<RCC><qresource prefix=\"/resources\"><file>ses.wav</file></qresource></RCC>");
+    qrc.write("<RCC><qresource prefix=\"/resources\"><file>deneme.wav</file></qresource></RCC>");
     qrc.close();
     const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
     QProcess p;
@@ -103,14 +103,14 @@ TEST(GridYardimci, ResourcesAreFoundByNameAndTypeOrRaiseAClearError) {
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     ASSERT_TRUE(QResource::registerResource(dir.filePath("t.rcc")));
 
-    EXPECT_EQ(GetResourceAsPointer("ses_wav", "wave"), QByteArray("RIFF....WAVEfmt "));
+    EXPECT_EQ(GetResourceAsPointer("deneme_wav", "wave"), QByteArray("RIFF....WAVEfmt "));
     try {
         GetResourceAsPointer("olmayan_jpg", "JPG");
         FAIL() << "no error for a missing resource";
     } catch (const KaynakHatasi& e) {
         EXPECT_EQ(e.message(), "Kaynak bulunamadı: olmayan_jpg (JPG)");
     }
-    EXPECT_THROW(GetResourceAsPointer("../ses_wav", "wave"), KaynakHatasi);
+    EXPECT_THROW(GetResourceAsPointer("../deneme_wav", "wave"), KaynakHatasi);
     EXPECT_THROW(GetResourceAsPointer("", "wave"), KaynakHatasi);
     QResource::unregisterResource(dir.filePath("t.rcc"));
 }
