@@ -115,7 +115,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
             default: {
                 if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
                     tarihYaz(r, x, tariheCevir(v));
-                } else if (sayiDegeri(v)) {
+                } else if (sayiMi(v)) {
                     worksheet_write_number(ws, r, x, v.toDouble(), numberFormat(s.bicim));
                 } else if (v.typeId() != QMetaType::QByteArray) {
                     worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
@@ -162,7 +162,7 @@ QString ExportViewToExcel(const Grid& grid, const QString& fileName) {
             const QVariant& v = d.row(r - 1).at(c);
             if (!v.isValid() || v.isNull()) return biff8::Hucre::bos();
             if (v.typeId() == QMetaType::Bool) return biff8::Hucre::mantik(v.toBool());
-            if (sayiDegeri(v)) return biff8::Hucre::numara(v.toDouble());
+            if (sayiMi(v)) return biff8::Hucre::numara(v.toDouble());
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
                 return biff8::Hucre::tarih(tariheCevir(v));
             if (v.typeId() == QMetaType::QByteArray) return biff8::Hucre::bos();

@@ -58,7 +58,7 @@ bool dogruMu(const QVariant& v) {
 namespace {
 
 // Numbers and booleans: values that sort and key pictures by their number.
-bool sayisalTur(const QVariant& v) { return sayiDegeri(v) || v.typeId() == QMetaType::Bool; }
+bool sayisalTur(const QVariant& v) { return sayiMi(v) || v.typeId() == QMetaType::Bool; }
 
 bool resimTuru(SutunTuru t) {
     return t == SutunTuru::DurumResmi || t == SutunTuru::GecmisResmi ||
@@ -257,7 +257,7 @@ QString GridModel::gosterilenMetin(int dataRow, int column) const {
         if (v.typeId() == QMetaType::QByteArray) return {};
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
             return tarihBicimle(v, s.bicim);
-        if (sayiDegeri(v))
+        if (sayiMi(v))
             return s.bicim.isEmpty() ? sayiGenel(v.toDouble()) : sayiBicimle(v.toDouble(), s.bicim);
         if (!s.bicim.isEmpty()) {
             bool ok = false;

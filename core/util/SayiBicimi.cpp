@@ -131,7 +131,7 @@ QString excelSayiBicimi(const QString& mask) {
     return out.join(u';');
 }
 
-bool sayiDegeri(const QVariant& value) {
+bool sayiMi(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
