@@ -27,6 +27,13 @@ lxw_datetime lxwTarih(const QDateTime& d) {
     return t;
 }
 
+// A cell holds 32 767 characters at most; the writer refuses a longer text
+// outright and would leave the cell empty, so the text is cut to fit.
+lxw_error metinYaz(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const QString& text, lxw_format* f) {
+    constexpr int kEnFazla = 32767;
+    return worksheet_write_string(ws, r, c, text.left(kEnFazla).toUtf8().constData(), f);
+}
+
 // Closes the workbook on every way out.
 struct Kitap {
     lxw_workbook* wb = nullptr;
@@ -76,7 +83,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
     const db::DataSet& d = grid.veri();
     for (int i = 0; i < cols.size(); ++i) {
         const GridSutun& s = grid.sutun(cols[i]);
-        worksheet_write_string(ws, 0, lxw_col_t(i), s.baslik.toUtf8().constData(), header);
+        metinYaz(ws, 0, lxw_col_t(i), s.baslik, header);
         worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), std::max(4.0, grid.sutunGenisligi(cols[i]) / 7.0),
                              nullptr);
     }
@@ -101,7 +108,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 bool ok = false;
                 const double n = v.toDouble(&ok);
                 if (ok) worksheet_write_number(ws, r, x, n, numberFormat(s.bicim));
-                else worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
+                else metinYaz(ws, r, x, v.toString(), nullptr);
                 break;
             }
             case SutunTuru::Tarih:
@@ -118,7 +125,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 } else if (sayiMi(v)) {
                     worksheet_write_number(ws, r, x, v.toDouble(), numberFormat(s.bicim));
                 } else if (v.typeId() != QMetaType::QByteArray) {
-                    worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
+                    metinYaz(ws, r, x, v.toString(), nullptr);
                 }
             }
             }

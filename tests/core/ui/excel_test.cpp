@@ -86,6 +86,27 @@ TEST(SaveToExcel, WritesVisibleColumnsAllRowsAsNativeCellsUnderTheXlsxName) {
     EXPECT_TRUE(styles.contains("formatCode=\"dd.mm.yyyy\""));
 }
 
+TEST(SaveToExcel, TextLongerThanACellHoldsIsCutNotLost) {
+    QTemporaryDir dir;
+    Grid g(QStringLiteral("grdNotView"));
+    g.sutunEkle(GridSutun::metin("grdNotViewKod", "Kod", "KOD"));
+    g.sutunEkle(GridSutun::metin("grdNotViewNot", "Not", "NOT"));
+    const QString uzun = QString(40000, QChar(u'ğ'));
+    g.setVeri(db::DataSet({"KOD", "NOT"}, {{"K1", uzun}, {"K2", "kısa"}}));
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = {dir.filePath("notlar")};
+    const QString written = SaveToExcel(g);
+    ASSERT_EQ(written, dir.filePath("notlar.xlsx"));
+    const QString strings = QString::fromUtf8(unzip(written, "xl/sharedStrings.xml"));
+    ASSERT_FALSE(strings.isEmpty()) << "unzip is needed for this test";
+    EXPECT_TRUE(strings.contains(QString(32767, QChar(u'ğ'))));
+    EXPECT_FALSE(strings.contains(QString(32768, QChar(u'ğ'))));
+    EXPECT_TRUE(strings.contains("kısa"));
+    const QString sheet = QString::fromUtf8(unzip(written, "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(cellXml(sheet, "B2").contains("t=\"s\"")) << cellXml(sheet, "B2").toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST(SaveToExcel, CancelWritesNothingAndAnUnwritablePlaceIsReported) {
     QTemporaryDir dir;
     Liste l;
