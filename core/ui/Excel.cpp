@@ -55,6 +55,12 @@ QString uzantiDegistir(const QString& fileName, const QString& extension) {
 }
 
 void xlsxYaz(const Grid& grid, const QString& fileName) {
+    // Rows past the sheet's last one would be dropped without a word.
+    const int satirlar = grid.kayitSayisi();
+    if (satirlar + 1 > int(LXW_ROW_MAX))
+        throw ExcelHatasi(QStringLiteral("Excel dosyası en fazla %1 satır alabilir; listede %2 satır var.")
+                              .arg(int(LXW_ROW_MAX) - 1)
+                              .arg(satirlar));
     const QByteArray path = QFile::encodeName(fileName);
     Kitap k;
     k.wb = workbook_new(path.constData());

@@ -107,6 +107,23 @@ TEST(SaveToExcel, TextLongerThanACellHoldsIsCutNotLost) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST(SaveToExcel, MoreRowsThanASheetHoldsAreRefusedNotCut) {
+    QTemporaryDir dir;
+    QList<QVariantList> rows;
+    rows.reserve(1048576);
+    for (int i = 0; i < 1048576; ++i) rows.append(QVariantList{i});
+    Grid g(QStringLiteral("grdCokView"));
+    g.sutunEkle(GridSutun::metin("grdCokViewN", "N", "N"));
+    g.setVeri(db::DataSet({"N"}, std::move(rows)));
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = {dir.filePath("cok")};
+    EXPECT_TRUE(SaveToExcel(g).isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Excel dosyası en fazla 1048575 satır alabilir; listede 1048576 satır var.");
+    EXPECT_FALSE(QFile::exists(dir.filePath("cok.xlsx")));
+}
+
 TEST(SaveToExcel, CancelWritesNothingAndAnUnwritablePlaceIsReported) {
     QTemporaryDir dir;
     Liste l;
