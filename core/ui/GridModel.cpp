@@ -351,10 +351,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         try {
             const QString hint = p(HucreBaglami{veri_, dr, c, s});
             return hint.isEmpty() ? QVariant() : QVariant(hint);
-        } catch (const std::exception& e) {
-            // A hint that cannot be read is reported like any other failure.
-            if (hata_) hata_(e);
-            else HataYakala(QObject::parent(), e);
+        } catch (const std::exception&) {
+            // A hint that cannot be read is reported like any other failure,
+            // but from the event loop: a modal error dialog must not open
+            // inside the view's request for data. While one report waits,
+            // further failures of the same kind add nothing.
+            if (!hataBekliyor_) {
+                hataBekliyor_ = true;
+                auto* self = const_cast<GridModel*>(this);
+                QMetaObject::invokeMethod(
+                    self, [self, hata = std::current_exception()] { self->hataBildir(hata); },
+                    Qt::QueuedConnection);
+            }
             return {};
         }
     }
@@ -374,6 +382,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return dr;
     default:
         return {};
+    }
+}
+
+void GridModel::hataBildir(const std::exception_ptr& hata) {
+    hataBekliyor_ = false;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        if (hata_) hata_(e);
+        else HataYakala(QObject::parent(), e);
     }
 }
 
