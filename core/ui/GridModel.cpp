@@ -38,21 +38,11 @@ GridSutun GridSutun::sayi(QString ad, QString baslik, QString alan, QString bici
 
 bool dogruMu(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return v.toDouble() != 0.0;
-    default: {
-        const QString t = v.toString().trimmed();
-        return t.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1") ||
-               t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    }
-    }
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (sayiMi(v)) return v.toDouble() != 0.0;
+    const QString t = v.toString().trimmed();
+    return t.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1") ||
+           t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 namespace {

@@ -341,3 +341,19 @@ TEST(Grid, LargeSetsLoadInBatchesButSortAndSumOverAllRows) {
     EXPECT_FALSE(g.model()->canFetchMore({}));
     EXPECT_EQ(g.model()->data(g.model()->index(n - 1, 1)).toString(), "0");
 }
+
+TEST(Grid, FlagValuesAreTruthyOnlyWhenTheySayYes) {
+    const struct {
+        QVariant v;
+        bool beklenen;
+    } durumlar[] = {
+        {QVariant(true), true},        {QVariant(false), false},     {QVariant(1), true},
+        {QVariant(0), false},          {QVariant(-3), true},         {QVariant(qlonglong(2)), true},
+        {QVariant(0.0), false},        {QVariant(0.5), true},        {QVariant(0.5f), true},
+        {QVariant(0.0f), false},       {QVariant("E"), true},        {QVariant(" e "), true},
+        {QVariant("H"), false},        {QVariant("1"), true},        {QVariant("0"), false},
+        {QVariant("true"), true},      {QVariant("TRUE"), true},     {QVariant("Evet"), false},
+        {QVariant(""), false},         {QVariant(), false},          {QVariant(QMetaType(QMetaType::Int)), false},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(ui::dogruMu(d.v), d.beklenen) << d.v.toString().toStdString();
+}
