@@ -74,12 +74,12 @@ TBaseRehberForm::TBaseRehberForm(db::Connection& dbSirket, QWidget* parent)
     pnlAlt->setPalette(ap);
     Panel2 = new QWidget(pnlAlt);
     Panel2->setObjectName(QStringLiteral("Panel2"));
+    // Enter on a focused "Tamam" or "İptal" presses that button (auto-default);
+    // anywhere else outside the grid it runs the search.
     btnEvet = new QPushButton(QStringLiteral("Tamam"), Panel2);
     btnEvet->setObjectName(QStringLiteral("btnEvet"));
-    btnEvet->setAutoDefault(false);
     btnHayir = new QPushButton(QStringLiteral("İptal"), Panel2);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    btnHayir->setAutoDefault(false);
     connect(btnEvet, &QPushButton::clicked, this, &TBaseRehberForm::btnEvetClick);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout(Panel2);

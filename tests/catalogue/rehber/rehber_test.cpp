@@ -214,6 +214,27 @@ TEST_F(Rehber, KeysChooseSearchAndCancelAsTheUserExpects) {
         EXPECT_EQ(r.RehberCreate(rbCari, true), "") << how;
     }
 
+    // Enter on a focused button presses that button, and "Bul" is the
+    // default again once the focus leaves it
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        f->btnHayir->setFocus();
+        EXPECT_FALSE(f->btnBul->isDefault());
+        f->aramaAlani("il")->setFocus();
+        EXPECT_TRUE(f->btnBul->isDefault());
+        f->btnHayir->setFocus();
+        QTest::keyClick(f->btnHayir, Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "");
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        QTest::keyClick(f->grdRehber->view(), Qt::Key_Down);
+        f->btnEvet->setFocus();
+        QTest::keyClick(f->btnEvet, Qt::Key_Return);
+    });
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "C200");
+
     // confirming an unsearched or empty list does nothing
     onForm(dialogs, [&](TBaseRehberForm* f) {
         QTest::mouseClick(f->btnEvet, Qt::LeftButton);
