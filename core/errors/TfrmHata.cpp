@@ -29,7 +29,7 @@ QLineEdit* alan(QWidget* parent, const char* ad) {
 QPushButton* dugme(QWidget* parent, const char* ad, const QString& yazi) {
     auto* b = new QPushButton(yazi, parent);
     b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter on a focused button presses that button
     return b;
 }
 
