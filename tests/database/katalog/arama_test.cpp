@@ -44,8 +44,12 @@ TEST_F(Arama, TextMatchesCodesAndNamesWhateverTheCaseAndTurkishLetters) {
         {"oc-9", {"OC-90"}},                            // part of a product code
         {"100%", {"FL 100%_X"}},                        // % is an ordinary character
         {"100%_", {"FL 100%_X"}},
-        {"%", {"FL 100%_X"}},
-        {"_", {"FL 100%_X"}},
+        {"%", {}},                                      // no wildcard: no code begins with it
+        {"_", {}},
+        {"FL 1", {"FL 100%_X", "FL100AX"}},             // begins the code; or without the blank
+        {"cd", {"FL100AX"}},                            // the manufacturer code begins with it
+        {"ö", {}},                                      // a one-letter word must stand alone
+        {"ampulü ı", {}},
         {"'ÖZEL'", {"FL 100%_X"}},                      // quotes too
         {"\"", {}},
         {"ZZZ", {}},
@@ -147,11 +151,11 @@ TEST_F(Arama, ComplementaryMemberListIsReadAsQuotedCodes) {
 }
 
 TEST_F(Arama, ListIsLimitedAndExactCodeIsNeverCutOff) {
-    for (int i = 0; i < 230; ++i)
+    for (int i = 0; i < 130; ++i)
         v.urun(QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("SIKI CIVATA"), {}, "TRW", 1);
     v.urun("Z-CIVATA", "CIVATA", "", "TRW", 1);
     const db::DataSet d = v.liste("civata");
-    EXPECT_EQ(d.recordCount(), 200);
+    EXPECT_EQ(d.recordCount(), 100);
     const db::DataSet tam = v.liste("Z-CIVATA");
     EXPECT_EQ(KatalogVeri::kodlar(tam).value(0), "Z-CIVATA");
 }
