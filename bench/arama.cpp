@@ -17,7 +17,7 @@ db::Connection& baglanti() {
     return *c;
 }
 
-const QString kParcaKod = QStringLiteral("04512");            // part of a product code
+const QString kParcaKod = QStringLiteral("60001");            // part of a product code
 const QString kIkiKelime = QStringLiteral("fren balatası");   // a two-word name
 
 int listele(const QString& metin) {

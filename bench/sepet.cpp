@@ -18,12 +18,17 @@ const QString kSepetCari = QStringLiteral("C0002");
 db::Connection& baglanti() {
     static std::unique_ptr<db::Connection> c = [] {
         auto b = katalogbench::ac();
+        // SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA cache_size=-65536".
+        if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) b->execute(QString::fromUtf8(p));
         b->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{"c", kSepetCari}});
-        for (int i = 0; i < kSatir; ++i)
+        // 200 products spread over the whole catalogue.
+        const db::DataSet urunler = b->select(
+            QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % 4999 = 1 ORDER BY STOK_ID LIMIT %1").arg(kSatir));
+        for (int i = 0; i < urunler.recordCount(); ++i)
             b->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
                                       "terminal_no, kayit_id, cep_isk, OZELFIYAT, sp_onay) VALUES "
                                       "(:c, :s, :m, 'E', 'P01', 1, 'P01', :cep, :oz, :on)"),
-                       {{"c", kSepetCari}, {"s", QString::fromStdString(katalogbench::kod(1 + i * 4999))},
+                       {{"c", kSepetCari}, {"s", urunler.value(i, 0)},
                         {"m", 1 + i % 7}, {"cep", i % 5 == 0 ? 2.5 : 0.0}, {"oz", i % 23 == 0 ? 12.5 : 0.0},
                         {"on", i % 10 == 0 ? 0 : 1}});
         return b;

@@ -29,8 +29,8 @@
 CREATE VIEW vw_katalog_kampanya AS
 SELECT kd.STOK_KODU, k.KAMPANYA_ID, k.KAMPANYA_TIPI, k.KAMPANYA_KODU, kd.NET_FIAT, kd.ISK_ORANI
   FROM TB_KAMPANYADETAY kd
- CROSS JOIN TB_KAMPANYA k
- WHERE k.KAMPANYA_ID = kd.KAMPANYA_ID AND k.AKTIF = 1
+  JOIN TB_KAMPANYA k ON k.KAMPANYA_ID = kd.KAMPANYA_ID
+ WHERE k.AKTIF = 1
    AND date('now', 'localtime') BETWEEN date(k.BASLAMA_TARIHI) AND date(k.BITIS_TARIHI);
 
 -- Product-level values: list price, balances and stock states, flags and the
@@ -156,10 +156,12 @@ SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
   FROM vw_katalog_fiyat f;
 
 -- Basket lines with their prices (the rows of ap_Sepet), by the order-line
--- rule: base b = the line's special price OZELFIYAT when it is set (> 0; the
--- line discounts then fall away), else the product's base price; line
--- discounts isk1..isk6 = ORAN4, ORAN5, ORAN6, the pocket discount cep_isk,
--- ORAN7, 0; P = their product of (1 - isk/100); unit net = b x F x P.
+-- rule: base b = BRUT_FIAT = the line's special price OZELFIYAT when it is set
+-- (> 0; the line discounts then fall away), else the product's base price;
+-- line discounts isk1..isk6 = ORAN4, ORAN5, ORAN6, CEP_ORAN (the pocket
+-- discount in force), ORAN7, 0; general discounts ORAN1..3 (F = GENEL_CARPAN);
+-- P = SATIR_CARPAN, the product of (1 - isk/100); unit net = b x F x P. An
+-- order writer copies these columns into tb_siparisdetay.
 --   NETTOPLAM = m x unit net and KDVLINETTOPLAM = NETTOPLAM x (1 + k/100),
 --   each rounded to 2 decimals (halves away from zero);
 --   BRUT = m x b, SATIR_ISK = m x b x (1 - P), TUTAR_ISK = m x b x (1 - F x P),
@@ -179,6 +181,7 @@ SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiy
        CASE WHEN sp.OZELFIYAT > 0 THEN 0 ELSE l.ORAN6 END AS ORAN6,
        CASE WHEN sp.OZELFIYAT > 0 THEN 0 ELSE l.ORAN7 END AS ORAN7,
        l.raf_kodu, l.KAMPANYA, l.RENK1, l.KDV_ORANI, l.GENEL_CARPAN,
+       CASE WHEN sp.OZELFIYAT > 0 THEN 0 ELSE sp.cep_isk END AS CEP_ORAN,
        CASE WHEN sp.OZELFIYAT > 0 THEN sp.OZELFIYAT ELSE l.BAZ_FIAT END AS BRUT_FIAT,
        CASE WHEN sp.OZELFIYAT > 0 THEN 1
             ELSE (1 - l.oran4 / 100.0) * (1 - l.ORAN5 / 100.0) * (1 - l.ORAN6 / 100.0)

@@ -6,12 +6,13 @@
 -- (columns: vw_katalog_liste). All given criteria must hold:
 --   METIN        every word of the text occurs somewhere in the product code,
 --                manufacturer code, name, brand or previous code, ignoring
---                letter case and the Turkish letters (af_EngChange); a word
---                listed as a misspelling in tb_robot is replaced by its right
---                form first. The whole text also finds a product or
---                manufacturer code typed without (or with other) separators.
---                The text is matched literally: quotes, % and _ are ordinary
---                characters.
+--                letter case and the Turkish letters (af_EngChange); a word of
+--                two letters begins a word there, a word of one letter stands
+--                alone; a word listed as a misspelling in tb_robot is replaced
+--                by its right form first. The whole text also finds the
+--                product or manufacturer code it begins, or one typed without
+--                (or with other) separators. The text is matched literally:
+--                quotes, % and _ are ordinary characters.
 --   MARKA        supplier brand; ANAGRUP main category pattern ("03%");
 --   ALTGRUP1/2   sub-category codes (KOD_2, KOD_3); ARACMARKA/ARACMODEL the
 --                vehicle the product fits (tb_stokarac);
@@ -22,8 +23,9 @@
 --   ISPLASIYER   representatives also see passive products (AKTIF = 0).
 --
 -- Row limit and order: at most 200 rows. The products whose code or
--- manufacturer code equals the text come first, then those found by the code
--- index, then the others; within each part rows are sorted by product code.
+-- manufacturer code equals the text come first, then those whose code begins
+-- with it or holds it without separators, then the others; within each part
+-- rows are sorted by product code.
 -- When more than 200 products qualify, the list holds the first 200 of them
 -- in catalogue order (the order in which products were entered); the user
 -- narrows the text to see the rest. Products are chosen through the search
@@ -49,10 +51,9 @@ SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10),
 SELECT af_EngChange(:METIN_TEMIZ) AS ARAMA_METNI;
 
 -- The words of the text, misspellings corrected through the dictionary.
-CREATE TEMP TABLE IF NOT EXISTS liste_kelime (sira INTEGER PRIMARY KEY, kelime TEXT NOT NULL,
-                                              desen TEXT NOT NULL);
+CREATE TEMP TABLE IF NOT EXISTS liste_kelime (sira INTEGER PRIMARY KEY, kelime TEXT NOT NULL);
 DELETE FROM temp.liste_kelime;
-INSERT INTO temp.liste_kelime (kelime, desen)
+INSERT INTO temp.liste_kelime (kelime)
 WITH RECURSIVE
   parca (kelime, kalan) AS (
     SELECT NULL, :ARAMA_METNI || ' '
@@ -70,20 +71,24 @@ WITH RECURSIVE
     SELECT coalesce((SELECT z.dogru FROM sozluk z WHERE z.yanlis = p.kelime AND z.dogru <> '' LIMIT 1),
                     p.kelime)
       FROM parca p WHERE p.kelime <> '')
-SELECT kelime, replace(replace(replace(kelime, '\', '\\'), '%', '\%'), '_', '\_') FROM duzgun;
+SELECT kelime FROM duzgun;
 
--- FTS query: every word of three or more letters as a quoted phrase. Shorter
--- words are checked on the candidates (the trigram index cannot hold them).
+-- FTS query: every word as a quoted phrase (quotes doubled, so nothing in the
+-- text is query syntax). The trigram index needs three characters: a word of
+-- two letters is sought at the start of a word (" xy"), a word of one letter
+-- standing alone (" x ").
 -- @ata
-SELECT (SELECT group_concat('"' || replace(kelime, '"', '""') || '"', ' AND ')
-          FROM temp.liste_kelime WHERE length(kelime) >= 3) AS FTS_SORGU,
+SELECT (SELECT group_concat('"' || CASE length(kelime) WHEN 1 THEN ' ' || replace(kelime, '"', '""') || ' '
+                                                       WHEN 2 THEN ' ' || replace(kelime, '"', '""')
+                                                       ELSE replace(kelime, '"', '""') END || '"', ' AND ')
+          FROM temp.liste_kelime) AS FTS_SORGU,
        (SELECT count(*) FROM temp.liste_kelime) AS KELIME_SAYISI,
-       (SELECT count(*) FROM temp.liste_kelime WHERE length(kelime) < 3) AS KISA_SAYISI,
-       replace(replace(replace(replace(:ARAMA_METNI, ' ', ''), '-', ''), '.', ''), '/', '') AS KOD_KOMPAKT;
+       replace(replace(replace(replace(:ARAMA_METNI, ' ', ''), '-', ''), '.', ''), '/', '') AS KOD_KOMPAKT,
+       upper(:METIN_TEMIZ) AS KOD_ONEKI;
 -- @ata
 SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
        CASE WHEN :MUADIL <> '' THEN CAST(:MUADIL AS INTEGER) END AS MUADIL_ID,
-       CASE WHEN :KELIME_SAYISI > 0 THEN CASE WHEN :FTS_SORGU IS NOT NULL THEN 'FTS' ELSE 'TARAMA' END
+       CASE WHEN :KELIME_SAYISI > 0 THEN 'FTS'
             WHEN :TAMAMLAYICI <> '' THEN 'UYE'
             WHEN :MUADIL <> '' THEN 'MUADIL'
             WHEN :KMP <> 0 THEN 'KMP'
@@ -125,8 +130,8 @@ VALUES (:MARKA, :ANAGRUP, :ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL_
         CASE WHEN :TAMAMLAYICI <> '' THEN 1 ELSE 0 END, :DURUM, :KMP, :YENI, :ISPLASIYER,
         :METIN_TEMIZ);
 
--- Products that satisfy every criterion but the text's long words (which the
--- index has already checked on the candidates it gives).
+-- Products that satisfy every criterion but the text (which the indexes
+-- check).
 CREATE TEMP VIEW IF NOT EXISTS liste_uygun AS
 SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
   FROM temp.liste_kriter k, tb_stoksabit s
@@ -144,21 +149,28 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
    AND (k.DURUM = '' OR (SELECT u.STOK_DURUM FROM vw_katalog_urun u WHERE u.STOK_ID = s.STOK_ID) = k.DURUM)
    AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU))
-   AND (k.YENI = 0 OR s.YENI <> 0)
-   AND NOT EXISTS (SELECT 1 FROM temp.liste_kelime w
-                    WHERE length(w.kelime) < 3
-                      AND af_EngChange(s.STOK_KODU || ' ' || s.URETICI_KODU || ' ' || s.STOK_ADI || ' '
-                                       || s.MARKA || ' ' || s.ONCEKI_KOD)
-                          NOT LIKE '%' || w.desen || '%' ESCAPE '\');
+   AND (k.YENI = 0 OR s.YENI <> 0);
 
 CREATE TEMP TABLE IF NOT EXISTS liste_aday (STOK_ID INTEGER PRIMARY KEY, sira INTEGER NOT NULL);
 DELETE FROM temp.liste_aday;
 
--- The code or manufacturer code typed in full.
+-- The code or manufacturer code typed in full, then the codes that begin
+-- with the text.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 0 FROM temp.liste_uygun u
  WHERE :KELIME_SAYISI > 0 AND (u.STOK_KODU = :METIN_TEMIZ OR u.URETICI_KODU = :METIN_TEMIZ)
  LIMIT :SATIR_SINIRI;
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT STOK_ID, 1 FROM (
+  SELECT u.STOK_ID FROM temp.liste_uygun u
+   WHERE :KELIME_SAYISI > 0 AND u.STOK_KODU >= :KOD_ONEKI AND u.STOK_KODU < :KOD_ONEKI || char(1114111)
+   LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 1 FROM (
+  SELECT u.STOK_ID FROM temp.liste_uygun u
+   WHERE :KELIME_SAYISI > 0 AND u.URETICI_KODU >= :KOD_ONEKI AND u.URETICI_KODU < :KOD_ONEKI || char(1114111)
+   LIMIT :SATIR_SINIRI)
+LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
 -- Codes typed without their separators.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
@@ -169,22 +181,14 @@ SELECT u.STOK_ID, 1
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- The words anywhere in the text of the product (or, with only words shorter
--- than three letters, every product in order).
+-- The words anywhere in the text of the product.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
-SELECT STOK_ID, sira FROM (
-  SELECT u.STOK_ID, 2 AS sira
-    FROM TB_STOKARAMA x
-    JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
-   WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
-     AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
-   LIMIT :SATIR_SINIRI)
-UNION ALL
-SELECT STOK_ID, sira FROM (
-  SELECT u.STOK_ID, 2 AS sira FROM temp.liste_uygun u
-   WHERE :SURUCU = 'TARAMA' AND u.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
-   LIMIT :SATIR_SINIRI)
-LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
+SELECT u.STOK_ID, 2
+  FROM TB_STOKARAMA x
+  JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
+ WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
+   AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+ LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
 -- Without a text the most selective criterion leads.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)

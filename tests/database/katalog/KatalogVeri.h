@@ -16,8 +16,12 @@
 #include <QVariantMap>
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Readable test failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class KatalogVeri {
 public:

@@ -44,8 +44,12 @@ TEST_F(Arama, TextMatchesCodesAndNamesWhateverTheCaseAndTurkishLetters) {
         {"oc-9", {"OC-90"}},                            // part of a product code
         {"100%", {"FL 100%_X"}},                        // % is an ordinary character
         {"100%_", {"FL 100%_X"}},
-        {"%", {"FL 100%_X"}},
-        {"_", {"FL 100%_X"}},
+        {"%", {}},                                      // no wildcard: no code begins with it
+        {"_", {}},
+        {"FL 1", {"FL 100%_X", "FL100AX"}},             // begins the code; or without the blank
+        {"cd", {"FL100AX"}},                            // the manufacturer code begins with it
+        {"ö", {}},                                      // a one-letter word must stand alone
+        {"ampulü ı", {}},
         {"'ÖZEL'", {"FL 100%_X"}},                      // quotes too
         {"\"", {}},
         {"ZZZ", {}},

@@ -91,6 +91,12 @@ TEST_F(Sepet, LinePricesAndTotalsOfTheMarkedLines) {
     EXPECT_DOUBLE_EQ(d.value(a, "ORAN4").toDouble(), 5);
     EXPECT_DOUBLE_EQ(d.value(a, "cep_isk").toDouble(), 10);
     EXPECT_DOUBLE_EQ(d.value(KatalogVeri::satirNo(d, "B"), "ORAN4").toDouble(), 0);
+    // What an order line takes over: base price, pocket discount in force, factors.
+    EXPECT_DOUBLE_EQ(d.value(a, "BRUT_FIAT").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(d.value(a, "CEP_ORAN").toDouble(), 10);
+    EXPECT_NEAR(d.value(a, "GENEL_CARPAN").toDouble(), 0.9, 1e-12);
+    EXPECT_NEAR(d.value(a, "SATIR_CARPAN").toDouble(), 0.855, 1e-12);
+    EXPECT_DOUBLE_EQ(d.value(KatalogVeri::satirNo(d, "B"), "BRUT_FIAT").toDouble(), 25);
     EXPECT_EQ(d.value(a, "STOK_ADI").toString(), "DISK");
     EXPECT_EQ(d.value(a, "sepet_kayit").toString(), "P1");
     EXPECT_GT(d.value(a, "INCKEYNO").toInt(), 0);

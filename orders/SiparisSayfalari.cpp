@@ -1,0 +1,20 @@
+#include "orders/SiparisSayfalari.h"
+
+#include "core/MainContext.h"
+#include "core/main/SayfaKayit.h"
+#include "orders/sepet/TtabSepet.h"
+#include "orders/sepeteekle/SiparisEkle.h"
+
+SiparisKancalari& siparisKancalari() {
+    static SiparisKancalari k;
+    return k;
+}
+
+void siparisSayfalariniKaydet() {
+    aramaSutunuKancasiniKur();
+    sayfaKaydet({QStringLiteral("tabSepet"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     auto* sayfa = new TtabSepet(parent);
+                     sayfa->baglamaBagla(ctx);
+                     return sayfa;
+                 }});
+}

@@ -1,0 +1,144 @@
+#include "orders/sepet/TfrmSepetCariDegistirme.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/DataListeModul.h"
+#include "core/db/Query.h"
+#include "core/login/CariKisit.h"
+#include "core/login/TProgramUser.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Rehber.h"
+
+namespace {
+QLineEdit* kutu(QWidget* parent, const char* ad, bool saltOkunur) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(ad));
+    e->setReadOnly(saltOkunur);
+    if (saltOkunur) e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+}  // namespace
+
+TfrmSepetCariDegistirme::TfrmSepetCariDegistirme(bool tumSepet, QWidget* parent)
+    : QDialog(parent), tumSepet_(tumSepet) {
+    setObjectName(QStringLiteral("frmSepetCariDegistirme"));
+    setWindowTitle(QStringLiteral("Sepette seçili ürünleri Farklı Cariye Aktarma"));
+    auto* v = new QVBoxLayout(this);
+
+    grpSepetCari = new QGroupBox(QStringLiteral("Sepet Cari Bilgileri"), this);
+    grpSepetCari->setObjectName(QStringLiteral("grpSepetCari"));
+    auto* f1 = new QFormLayout(grpSepetCari);
+    edtCariKod = kutu(grpSepetCari, "edtCariKod", true);
+    edtCariIsim = kutu(grpSepetCari, "edtCariIsim", true);
+    f1->addRow(QStringLiteral("Cari Kodu"), edtCariKod);
+    f1->addRow(QStringLiteral("Cari İsmi"), edtCariIsim);
+    v->addWidget(grpSepetCari);
+
+    grpYeniCari = new QGroupBox(QStringLiteral("Değiştirilecek Cari Bilgiler"), this);
+    grpYeniCari->setObjectName(QStringLiteral("grpYeniCari"));
+    auto* f2 = new QFormLayout(grpYeniCari);
+    auto* satir = new QHBoxLayout;
+    edtYeniCariKod = kutu(grpYeniCari, "edtYeniCariKod", false);
+    btnCariSec = new QPushButton(QStringLiteral("..."), grpYeniCari);
+    btnCariSec->setObjectName(QStringLiteral("btnCariSec"));
+    btnCariSec->setAutoDefault(false);
+    satir->addWidget(edtYeniCariKod);
+    satir->addWidget(btnCariSec);
+    edtYeniCariIsim = kutu(grpYeniCari, "edtYeniCariIsim", true);
+    f2->addRow(QStringLiteral("Cari Kodu"), satir);
+    f2->addRow(QStringLiteral("Cari İsmi"), edtYeniCariIsim);
+    v->addWidget(grpYeniCari);
+
+    auto* d = new QHBoxLayout;
+    d->addStretch();
+    btnDegistir = new QPushButton(QStringLiteral("Değiştir"), this);
+    btnDegistir->setObjectName(QStringLiteral("btnDegistir"));
+    btnIptal = new QPushButton(QStringLiteral("İptal"), this);
+    btnIptal->setObjectName(QStringLiteral("btnIptal"));
+    btnIptal->setAutoDefault(false);
+    d->addWidget(btnDegistir);
+    d->addWidget(btnIptal);
+    v->addLayout(d);
+
+    edtYeniCariKod->installEventFilter(this);
+    connect(btnCariSec, &QPushButton::clicked, this, [this] { btnCariSecClick(); });
+    connect(btnDegistir, &QPushButton::clicked, this, [this] { btnDegistirClick(); });
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmSepetCariDegistirme::FormShow() {
+    const TProgramUser& u = ProgramUser();
+    edtCariKod->setText(u.CariKodu);
+    edtCariIsim->setText(u.Cariisim);
+    edtYeniCariKod->setFocus();
+}
+
+bool TfrmSepetCariDegistirme::eventFilter(QObject* o, QEvent* e) {
+    if (o == edtYeniCariKod && e->type() == QEvent::FocusOut) {
+        // Leaving towards "İptal" or "..." is not a choice of the code.
+        QWidget* hedef = focusWidget();
+        if (hedef != btnIptal && hedef != btnCariSec && !edtYeniCariKodExit())
+            QTimer::singleShot(0, edtYeniCariKod, [this] { edtYeniCariKod->setFocus(); });
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmSepetCariDegistirme::btnCariSecClick() {
+    if (!ui::rehberAciciVar()) return;
+    const QStringList& kisit = ProgramUser().PlasiyerCariKisit;
+    if (!GecersizKisitSatiri(kisit).isEmpty()) {
+        MesajGoster(KisitHataMesaji(), 2);
+        return;
+    }
+    const QString kod = ui::RehberAc(rbCari, false, &kisit);
+    if (kod.isEmpty()) return;
+    edtYeniCariKod->setText(kod);
+    edtYeniCariKodExit();
+}
+
+bool TfrmSepetCariDegistirme::edtYeniCariKodExit() {
+    const QString kod = edtYeniCariKod->text().trimmed();
+    edtYeniCariIsim->clear();
+    if (kod.isEmpty()) return false;
+    const QString plasiyer = ProgramUser().CariPlasiyerKodu;
+    QString sql = QStringLiteral("SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD");
+    if (!plasiyer.isEmpty()) sql += QStringLiteral(" AND PLASIYER_KODU =:PLASIYERKODU");
+    db::Query q(DataListeModul().dbSirket, sql);
+    q.setParam(QStringLiteral("CARIKOD"), kod);
+    q.setParam(QStringLiteral("PLASIYERKODU"), plasiyer);
+    q.open();
+    if (q.isEmpty()) return false;
+    q.first();
+    edtYeniCariIsim->setText(q.field(QStringLiteral("CARI_ISIM")).asString());
+    return true;
+}
+
+void TfrmSepetCariDegistirme::btnDegistirClick() {
+    const QString yeni = edtYeniCariKod->text().trimmed();
+    if (yeni.isEmpty() || yeni == edtCariKod->text()) {
+        MesajGoster(QStringLiteral("Yeni cari Kod girmelisiniz."), 1);
+        return;
+    }
+    // A code that is unknown or served by another representative is not a target.
+    if (!edtYeniCariKodExit()) {
+        MesajGoster(QStringLiteral("Yeni cari Kod girmelisiniz."), 1);
+        edtYeniCariKod->setFocus();
+        return;
+    }
+    if (!OnaySor(QStringLiteral("Seçili ürünleri seçilen Cariye aktarılacak eminmisiniz !!..."))) return;
+    db::Query q(DataListeModul().dbSirket,
+                QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
+    q.setParam(QStringLiteral("EskiCariKod"), edtCariKod->text());
+    q.setParam(QStringLiteral("YeniCariKod"), yeni);
+    q.setParam(QStringLiteral("PLASIYERKODU"), ProgramUser().KullaniciKodu);
+    q.setParam(QStringLiteral("TumSepet"), tumSepet_);
+    q.execute();
+    accept();
+}

@@ -1,0 +1,299 @@
+// Handlers of the basket page: loading, marking, deleting, changing, moving.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "core/DataListeModul.h"
+#include "core/MainContext.h"
+#include "core/db/Query.h"
+#include "core/db/StoredProc.h"
+#include "core/login/CariKisit.h"
+#include "core/login/Oturum.h"
+#include "core/login/TProgramUser.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Excel.h"
+#include "core/ui/Grid.h"
+#include "core/ui/Rehber.h"
+#include "core/urun/TStokBilgi.h"
+#include "orders/SiparisSayfalari.h"
+#include "orders/sepet/TfrmSepetCariDegistirme.h"
+#include "orders/sepet/TtabSepet.h"
+#include "orders/sepeteekle/SiparisEkle.h"
+
+namespace {
+
+struct YenileGaranti {
+    TtabSepet* s;
+    ~YenileGaranti() { s->actSepetOpenExecute(); }
+};
+
+void kapsamParametreleri(db::Query& q, bool tumu) {
+    const SepetKimligi k = sepetKimligi();
+    q.setParam(QStringLiteral("CARIKOD"), ProgramUser().CariKodu);
+    q.setParam(QStringLiteral("PLASIYERMI"), k.plasiyermi);
+    q.setParam(QStringLiteral("PLASIYERKODU"), k.plasiyerKodu);
+    q.setParam(QStringLiteral("TERMINALNO"), k.terminalNo);
+    q.setParam(QStringLiteral("TUMU"), tumu);
+}
+
+
+}  // namespace
+
+QString sepetOnaySql(bool tumSepet) {
+    QString sql = QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu");
+    if (!tumSepet)
+        sql += QStringLiteral(" and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
+    return sql;
+}
+
+bool TtabSepet::TUMU() const { return rdoTumSepet->isChecked(); }
+
+void TtabSepet::baglamaBagla(MainContext& ctx) {
+    ctx_ = &ctx;
+    auto& s = ctx.saglayicilar();
+    s.sepetiYenile = [this] { actSepetOpenExecute(); };
+    s.sepetDoluMu = [this] { return SepetDoluMu(); };
+    s.sepeteEkle = [](const QString& stokKodu) { SiparisEkle(stokKodu, QStringLiteral("liste")); };
+    s.ayarlarYuklendi.append([sayfa = QPointer<TtabSepet>(this)] {
+        if (sayfa && sayfa->ctx_) sepetRenkleriniUygula(sayfa->ctx_->ekranAyarlari());
+    });
+    const struct {
+        const char* ad;
+        void (TtabSepet::*is)();
+    } kisayollar[] = {{"ackSepetSecim", &TtabSepet::ackSepetSecimExecute},
+                      {"ackMusteriSepetSecim", &TtabSepet::ackMusteriSepetSecimExecute},
+                      {"ackTumSepetSecim", &TtabSepet::ackTumSepetSecimExecute}};
+    for (const auto& k : kisayollar)
+        if (QAction* a = ctx.eylem(QLatin1String(k.ad)))
+            connect(a, &QAction::triggered, this, [this, f = k.is] { (this->*f)(); });
+}
+
+// ---------------------------------------------------------------- loading
+
+void TtabSepet::actSepetOpenExecute() {
+    const qint64 yer = grdSepet->aktifVeriSatiri() >= 0 ? grdSepet->deger(QStringLiteral("INCKEYNO")).toLongLong() : -1;
+    try {
+        const SepetKimligi k = sepetKimligi();
+        db::StoredProc sp(DataListeModul().dbSirket, QStringLiteral("ap_Sepet"));
+        sp.setTimeout(90);
+        sp.addParam(QStringLiteral("@CARIKOD"), db::StoredProc::Direction::Input, ProgramUser().CariKodu);
+        sp.addParam(QStringLiteral("@PLASIYERMI"), db::StoredProc::Direction::Input, k.plasiyermi);
+        sp.addParam(QStringLiteral("@PLASIYERKODU"), db::StoredProc::Direction::Input, k.plasiyerKodu);
+        sp.addParam(QStringLiteral("@TERMINALNO"), db::StoredProc::Direction::Input, k.terminalNo);
+        sp.addParam(QStringLiteral("@TUMU"), db::StoredProc::Direction::Input, TUMU());
+        for (const char* o : {"@BRUTTUTAR", "@SATIRISK", "@TOPLAMISK", "@KDV"})
+            sp.addParam(QLatin1String(o), db::StoredProc::Direction::Output, 0.0);
+        sp.open();
+        const bool bos = sp.isEmpty();
+        const SepetToplamlari onceki = toplamlar_;
+        SepetToplamlari t;
+        if (!bos) {
+            t.brutTutar = sp.param(QStringLiteral("@BRUTTUTAR")).asFloat();
+            t.iskonto = sp.param(QStringLiteral("@TOPLAMISK")).asFloat();
+            t.satirIskonto = sp.param(QStringLiteral("@SATIRISK")).asFloat();
+            t.kdv = sp.param(QStringLiteral("@KDV")).asFloat();
+            t.araToplam = t.brutTutar - t.iskonto;
+            t.genelToplam = t.brutTutar - t.iskonto + t.kdv;
+        } else {
+            t.satirIskonto = onceki.satirIskonto;  // the line-discount box keeps its value
+        }
+        db::DataSet ds = sp.takeDataSet();
+        yuklenenOnay_.clear();
+        bekleyenOnay_.clear();
+        for (int r = 0; r < ds.recordCount(); ++r)
+            yuklenenOnay_.insert(ds.value(r, QStringLiteral("INCKEYNO")).toLongLong(),
+                                 ds.value(r, QStringLiteral("sp_onay")).toInt());
+        grdSepet->setVeri(std::move(ds));
+        if (!bos && yer >= 0) {
+            const db::DataSet& v = grdSepet->veri();
+            for (int r = 0; r < v.recordCount(); ++r)
+                if (v.value(r, QStringLiteral("INCKEYNO")).toLongLong() == yer) {
+                    grdSepet->setAktifVeriSatiri(r);
+                    break;
+                }
+        }
+        toplamlar_ = t;
+        toplamlariGoster();
+    } catch (const std::exception& e) {
+        MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
+    }
+}
+
+bool TtabSepet::SepetDoluMu() {
+    try {
+        actSepetOpenExecute();
+        if (!rdoTumSepet->isChecked()) {
+            rdoTumSepet->setChecked(true);
+            rdoSepetClick();
+        }
+        return grdSepet->kayitSayisi() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TtabSepet::cariPaneliniYukle() {
+    if (ProgramUser().plasiyer() && ctx_) ctx_->cariPaneliYenile();
+}
+
+void TtabSepet::rdoSepetClick() { actSepetOpenExecute(); }
+
+// ---------------------------------------------------------------- marking
+
+void TtabSepet::onayDegisti() {
+    const db::DataSet& v = grdSepet->veri();
+    if (!v.hasField(QStringLiteral("INCKEYNO")) || !v.hasField(QStringLiteral("sp_onay"))) return;
+    for (int r = 0; r < v.recordCount(); ++r) {
+        const qint64 key = v.value(r, QStringLiteral("INCKEYNO")).toLongLong();
+        const int onay = ui::dogruMu(v.value(r, QStringLiteral("sp_onay"))) ? 1 : 0;
+        if (yuklenenOnay_.value(key, -1) != onay)
+            bekleyenOnay_.insert(key, onay);
+        else
+            bekleyenOnay_.remove(key);
+    }
+}
+
+void TtabSepet::bekleyenOnaylariKaydet() {
+    if (bekleyenOnay_.isEmpty()) return;
+    const QHash<qint64, int> yazilacak = bekleyenOnay_;
+    bekleyenOnay_.clear();
+    for (auto it = yazilacak.begin(); it != yazilacak.end(); ++it) {
+        db::Query q(DataListeModul().dbSirket, QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"));
+        q.setParam(QStringLiteral("onay"), it.value());
+        q.setParam(QStringLiteral("inckeyno"), it.key());
+        q.execute();
+    }
+    actSepetOpenExecute();
+}
+
+void TtabSepet::chkSepetOnayClick() {
+    const bool isaretli = chkSepetOnay->isChecked();
+    if (grdSepet->kayitSayisi() == 0) {
+        const QSignalBlocker b(chkSepetOnay);
+        chkSepetOnay->setChecked(!isaretli);
+        return;
+    }
+    chkSepetOnay->setText(isaretli ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
+    bekleyenOnay_.clear();
+    const bool tumu = TUMU();
+    const SepetKimligi k = sepetKimligi();
+    db::Query q(DataListeModul().dbSirket, sepetOnaySql(tumu));
+    q.setParam(QStringLiteral("onay"), isaretli ? 1 : 0);
+    q.setParam(QStringLiteral("cari_kodu"), ProgramUser().CariKodu);
+    q.setParam(QStringLiteral("plasiyermi"), k.plasiyermi);
+    q.setParam(QStringLiteral("plasiyer_kodu"), k.plasiyerKodu);
+    q.setParam(QStringLiteral("terminal_no"), k.terminalNo);
+    q.execute();
+    actSepetOpenExecute();
+}
+
+// ---------------------------------------------------------------- deleting
+
+void TtabSepet::mnSatirSilClick() {
+    if (grdSepet->kayitSayisi() == 0 || grdSepet->aktifVeriSatiri() < 0) return;
+    if (!OnaySor(QStringLiteral("Satır silinecek eminmisiniz..."))) return;
+    const qint64 key = grdSepet->deger(QStringLiteral("INCKEYNO")).toLongLong();
+    YenileGaranti g{this};
+    db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_SepetDeleteID :KEY"));
+    q.setParam(QStringLiteral("KEY"), key);
+    q.execute();
+}
+
+void TtabSepet::actSepetSilExecute() {
+    if (grdSepet->kayitSayisi() == 0) return;
+    if (!OnaySor(QStringLiteral("Sepet silinecektir,Eminmisiniz?"))) return;
+    YenileGaranti g{this};
+    db::Query q(DataListeModul().dbSirket,
+                QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
+    kapsamParametreleri(q, TUMU());
+    q.execute();
+}
+
+// ---------------------------------------------------------------- changing
+
+void TtabSepet::mnMiktarDegistirClick() {
+    if (grdSepet->kayitSayisi() == 0 || grdSepet->aktifVeriSatiri() < 0) return;
+    bekleyenOnaylariKaydet();
+    const QString stok = odakStokKodu();
+    YenileGaranti g{this};
+    SiparisEkle(stok, QStringLiteral("sepet"), window());
+}
+
+void TtabSepet::grdSepetViewCellDblClick(int dataRow, int column) {
+    if (dataRow < 0 || grdSepet->kayitSayisi() == 0) return;
+    const QString ad = column >= 0 && column < grdSepet->sutunSayisi() ? grdSepet->sutun(column).ad : QString();
+    const db::DataSet& v = grdSepet->veri();
+    if (ad == QLatin1String("grdv_spt_Muadil")) {
+        if (v.value(dataRow, QStringLiteral("muadil")).toDouble() > 0 && siparisKancalari().muadilGoster) {
+            QStringList gorunur;
+            for (const char* s : {"grdv_Spt_stokdurum", "grdv_Spt_stokdurum1", "grdv_Spt_stokdurum2", "grdv_Spt_stokdurum3",
+                                  "Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1", "Grdv_Spt_Bakiye2", "Grdv_Spt_Bakiye3"})
+                if (grdSepet->sutunGorunur(grdSepet->sutunIndeksi(QLatin1String(s)))) gorunur << QLatin1String(s);
+            const QString kod = v.value(dataRow, QStringLiteral("muadil_kod")).toString();
+            YenileGaranti g{this};
+            siparisKancalari().muadilGoster(kod, gorunur);
+        }
+        return;
+    }
+    if (ad == QLatin1String("grdSepetViewResim")) {
+        if (v.value(dataRow, QStringLiteral("IMG")).toString() == QLatin1String("1") && siparisKancalari().resimGoster)
+            siparisKancalari().resimGoster(v.value(dataRow, QStringLiteral("stok_kodu")).toString());
+        return;
+    }
+    grdSepet->setAktifVeriSatiri(dataRow);
+    mnMiktarDegistirClick();
+}
+
+void TtabSepet::mnExcelClick() {
+    if (ProgramUser().KullaniciTipi != 2) return;
+    ui::SaveToExcel(*grdSepet, window());
+}
+
+void TtabSepet::mnStokKoduKopyalaClick() {
+    const QModelIndex i = grdSepet->view()->currentIndex();
+    if (!i.isValid() || grdSepet->aktifVeriSatiri() < 0) return;
+    QApplication::clipboard()->setText(grdSepet->hucreMetni(grdSepet->aktifVeriSatiri(), i.column()));
+}
+
+// ---------------------------------------------------------------- moving
+
+void TtabSepet::mnCariDegistirClick() {
+    if (grdSepet->kayitSayisi() == 0) return;
+    bekleyenOnaylariKaydet();
+    YenileGaranti g{this};
+    TfrmSepetCariDegistirme dlg(TUMU(), window());
+    dlg.FormShow();
+    dialoglar().calistir(&dlg);
+}
+
+// ---------------------------------------------------------------- open baskets
+
+void TtabSepet::acikSepetSec(int listeTuru, const QStringList& kisit) {
+    if (!ui::rehberAciciVar()) return;
+    if (!GecersizKisitSatiri(kisit).isEmpty()) {
+        MesajGoster(KisitHataMesaji(), 2);
+        return;
+    }
+    const QString kod = ui::RehberAc(static_cast<TRehberListType>(listeTuru), false, &kisit);
+    if (!kod.isEmpty()) ProgramUser().MusteriYukle(kod, 1);
+}
+
+void TtabSepet::ackSepetSecimExecute() {
+    if (!OturumAcik || !ProgramUser().plasiyer()) return;
+    acikSepetSec(rbPlsAcikSepet, {ui::kisitEsittir(QStringLiteral("plasiyer_kodu"), ProgramUser().KullaniciKodu)});
+}
+
+void TtabSepet::ackMusteriSepetSecimExecute() {
+    if (!OturumAcik || !ProgramUser().plasiyer()) return;
+    acikSepetSec(rbMusteriAcikSepet, ProgramUser().PlasiyerCariKisit);
+}
+
+void TtabSepet::ackTumSepetSecimExecute() {
+    if (!OturumAcik || ProgramUser().KullaniciTipi != 2) return;
+    acikSepetSec(rbTumAcikSepet, {});
+}

@@ -1,0 +1,60 @@
+#include "orders/sepeteekle/SiparisEkle.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/MainContext.h"
+#include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
+#include "core/login/TProgramUser.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Grid.h"
+#include "core/urun/TStokBilgi.h"
+#include "core/util/SayiBicimi.h"
+#include "orders/SiparisSayfalari.h"
+#include "orders/sepeteekle/TfrmSiparisEkle.h"
+
+bool SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri, QWidget* parent) {
+    TStokBilgi& b = StokBilgi();
+    b.StokKodu = sStokkodu;
+    b.GonderimYeri = sGonderimYeri;
+    b.BilgiGetir();
+
+    if (!b.Uyari.isEmpty() && !OnaySor(b.Uyari)) return false;
+
+    if (Properties().SiparisUyarisi) {
+        const double q = b.SiparisKontrol(ProgramUser().CariKodu);
+        if (q > 0 &&
+            !OnaySor(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + sayiGenel(q) +
+                     QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+            return false;
+    }
+
+    if (b.ListeFiat == 0) {
+        MesajGoster(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla "
+                                   "arayınız."),
+                    1);
+        return false;
+    }
+
+    if (!parent && mainContext()) parent = mainContext()->anaPencere();
+    TfrmSiparisEkle dlg(parent);
+    dlg.urunBilgisiKoy(b.StokKodu, b.ListeFiat, b.NetFiat, b.KdvliNetFiyat, b.StokDurum, b.StokDurum1,
+                       b.StokDurum2, b.FabrikaDurum);
+    dlg.FormShow();
+    return dialoglar().calistir(&dlg) == QDialog::Accepted;
+}
+
+void aramaSutunuKancasiniKur() {
+    auto& k = siparisKancalari();
+    if (k.aramaSutunu) return;
+    k.aramaSutunu = [](const QString& ad) -> std::optional<AramaSutunu> {
+        MainContext* ctx = mainContext();
+        if (!ctx || !ctx->anaPencere()) return std::nullopt;
+        auto* grid = ctx->anaPencere()->findChild<ui::Grid*>(QStringLiteral("grdArama"));
+        if (!grid) return std::nullopt;
+        const int i = grid->sutunIndeksi(ad);
+        if (i < 0) return std::nullopt;
+        return AramaSutunu{grid->sutunGorunur(i), grid->sutun(i).baslik};
+    };
+}
