@@ -15,51 +15,17 @@
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
 
-// Each subsystem that brings pages declares sayfalariKaydet_<name>() in
-// <name>/Sayfalar.h; the pages of the subsystems in this build are registered
-// before the main window is created.
-#if __has_include("catalogue/KatalogSayfalari.h")
 #include "catalogue/KatalogSayfalari.h"
-#define SIPARIS_SAYFA_KATALOG 1
-#elif __has_include("catalogue/Sayfalar.h")
-#include "catalogue/Sayfalar.h"
-#define SIPARIS_SAYFA_CATALOGUE 1
-#endif
-#if __has_include("catalogue/rehber/TRehber.h")
 #include "catalogue/rehber/TRehber.h"
-#define SIPARIS_REHBER 1
-#endif
-#if __has_include("orders/Sayfalar.h")
-#include "orders/Sayfalar.h"
-#define SIPARIS_SAYFA_ORDERS 1
-#endif
-#if __has_include("finance/Sayfalar.h")
-#include "finance/Sayfalar.h"
-#define SIPARIS_SAYFA_FINANCE 1
-#endif
-#if __has_include("messages/Sayfalar.h")
-#include "messages/Sayfalar.h"
-#define SIPARIS_SAYFA_MESSAGES 1
-#endif
+#include "orders/SiparisSayfalari.h"
 
 namespace {
 
+// The pages of every subsystem are registered before the main window is
+// created; it builds them in its page control.
 void sayfalariKaydet() {
-#ifdef SIPARIS_SAYFA_KATALOG
     katalogSayfalariniKaydet();
-#endif
-#ifdef SIPARIS_SAYFA_CATALOGUE
-    sayfalariKaydet_catalogue();
-#endif
-#ifdef SIPARIS_SAYFA_ORDERS
-    sayfalariKaydet_orders();
-#endif
-#ifdef SIPARIS_SAYFA_FINANCE
-    sayfalariKaydet_finance();
-#endif
-#ifdef SIPARIS_SAYFA_MESSAGES
-    sayfalariKaydet_messages();
-#endif
+    siparisSayfalariniKaydet();
 }
 
 void cevirileriYukle(QApplication& app) {
@@ -103,10 +69,8 @@ int main(int argc, char** argv) {
 
     sayfalariKaydet();
     TDataListeModul dataListeModul;
-#ifdef SIPARIS_REHBER
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
-#endif
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there

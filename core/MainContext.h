@@ -56,8 +56,9 @@ public:
     // the exit question (lost connection, "Çıkış" of the error dialog).
     virtual void oturumuKapat() = 0;
     // Reloads the representative's customer panel (when it is shown); the
-    // basket page asks for it whenever a representative opens it.
-    virtual void cariPaneliYenile() = 0;
+    // basket page asks for it whenever a representative opens it. A context
+    // without the panel has nothing to reload.
+    virtual void cariPaneliYenile() {}
     // The switch-off check for the current user; false ends the run (pages
     // run it when they are shown).
     virtual bool ProgramAktifMi() = 0;
@@ -68,8 +69,8 @@ public:
     virtual QTimer* zamanlayici(const QString& ad) const = 0;
     virtual void zamanlayiciBagla(const QString& ad, std::function<void()> is) = 0;
     // The order-approval sound (a WAVE image; loaded for users of type 2 only,
-    // empty otherwise).
-    virtual QByteArray siparisSesi() const = 0;
+    // empty otherwise, and empty in a context that loads none).
+    virtual QByteArray siparisSesi() const { return {}; }
     // An action of the main window by name ("actTemizle", "ackSepet", ...).
     virtual QAction* eylem(const QString& ad) const = 0;
 

@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,6 +30,7 @@
 #include "core/ui/Excel.h"
 #include "core/login/TProgramUser.h"
 #include "core/urun/UrunGorunum.h"
+#include "core/util/SayiBicimi.h"
 
 namespace {
 
@@ -50,11 +50,6 @@ protected:
 private:
     std::function<void()> tik_;
 };
-
-QSettings pencereDeposu() {
-    return QSettings(Properties().CompanyBr().isEmpty() ? QStringLiteral("siparis") : Properties().CompanyBr(),
-                     QStringLiteral("PropertiesStore"));
-}
 
 }  // namespace
 
@@ -97,11 +92,6 @@ TTabArama::TTabArama(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx_(
 }
 
 TTabArama::~TTabArama() {
-    // Column widths are remembered between runs in the window-state store.
-    if (urunGrid && !urunGrid->katalogda()) {
-        QSettings s = pencereDeposu();
-        urunGrid->grid()->genislikleriKaydet(s);
-    }
     if (ctx_) {
         auto& s = ctx_->saglayicilar();
         s.aramaYap = nullptr;
@@ -370,12 +360,12 @@ void TTabArama::menuyuKur() {
     mmStokHareket_->setVisible(false);
     oge("mmStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { StokKoduKopyala(); });
-    mmStokBakiye_ = oge("mmStokBazindaSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
+    mmStokBakiye_ = oge("mmSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
                         [this] {
                             if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().stokBazindaSiparisBakiyeleri)
                                 katalogKancalari().stokBazindaSiparisBakiyeleri(aktifStokKodu());
                         });
-    mmCariBakiye_ = oge("mmCariBazindaSiparisBakiye", QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {},
+    mmCariBakiye_ = oge("mmSiparisBakiyeCari", QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {},
                         [this] {
                             if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().cariBazindaSiparisBakiyeleri)
                                 katalogKancalari().cariBazindaSiparisBakiyeleri(aktifStokKodu());
@@ -450,6 +440,8 @@ void TTabArama::eylemleriBagla() {
 }
 
 bool TTabArama::eventFilter(QObject* o, QEvent* e) {
+    // Events of the strip's controls arrive while the page is still being built.
+    if (!urunGrid || !pnlSearchNew_) return QWidget::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -496,11 +488,11 @@ void TTabArama::girisSonrasi() {
     AcilisGorunumu();
     actTedarikciLoadExecute();
     actMarkaLoadExecute();
+    // The category loader appends; a second login must not double the list.
+    cmbAna->clear();
     actAnaKategoriLoadExecute();
     GetGridValues();
     FirmaGorunumu();
-    QSettings s = pencereDeposu();
-    urunGrid->grid()->genislikleriYukle(s);
 }
 
 void TTabArama::AcilisGorunumu() {
@@ -518,10 +510,9 @@ void TTabArama::AcilisGorunumu() {
     if (p.DovizVisible) {
         auto* euro = findChild<QLabel*>(QStringLiteral("pnlEuro"));
         auto* dolar = findChild<QLabel*>(QStringLiteral("pnlDolar"));
-        euro->setText(QStringLiteral("€ ") + QString::number(DataListeModul().DovizKuruYukle(p.EuroID), 'f', 4)
-                                                    .replace(QLatin1Char('.'), QLatin1Char(',')));
-        dolar->setText(QStringLiteral("$ ") + QString::number(DataListeModul().DovizKuruYukle(p.DolarID), 'f', 4)
-                                                     .replace(QLatin1Char('.'), QLatin1Char(',')));
+        const QString bicim = QStringLiteral("##.0000");
+        euro->setText(QStringLiteral("€ ") + sayiBicimle(DataListeModul().DovizKuruYukle(p.EuroID), bicim));
+        dolar->setText(QStringLiteral("$ ") + sayiBicimle(DataListeModul().DovizKuruYukle(p.DolarID), bicim));
         findChild<QWidget*>(QStringLiteral("pnlDoviz"))->setVisible(true);
     }
     const bool ayri = p.MuadilVarYok;
@@ -546,9 +537,8 @@ void TTabArama::FirmaGorunumu() {
         mmStokHareket_->setVisible(true);
         mnItemAramaExcel_->setVisible(true);
     }
-    // The order-balance items follow the setting the settings row loads.
-    mmStokBakiye_->setVisible(plasiyer() && Properties().SiparisBakiyeGorunsun);
-    mmCariBakiye_->setVisible(plasiyer() && Properties().SiparisBakiyeGorunsun);
+    // The order-balance items (mmSiparisBakiye, mmSiparisBakiyeCari) are shown
+    // to representatives by the main window's settings load.
 }
 
 bool TTabArama::plasiyer() const { return ProgramUser().Plasiyermi == QLatin1String("E"); }

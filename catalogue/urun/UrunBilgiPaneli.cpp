@@ -60,6 +60,7 @@ QLineEdit* TUrunBilgiPaneli::kutu(const QString& ad) {
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(90);
+    e->setFixedHeight(22);
     return e;
 }
 
@@ -68,7 +69,10 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget* parent) : QGroupBox(parent) {
     setTitle(QStringLiteral("Ürün Bilgileri (F12)"));
     auto* ana = new QHBoxLayout(this);
 
+    setMaximumHeight(130);
     auto* fiyatlar = new QGridLayout;
+    fiyatlar->setVerticalSpacing(2);
+    fiyatlar->setAlignment(Qt::AlignTop);
     edtListeFiyati = kutu(QStringLiteral("edtListeFiyati"));
     edtNetMaliyet = kutu(QStringLiteral("edtNetMaliyet"));
     edtKdvliNetMaliyet = kutu(QStringLiteral("edtKdvliNetMaliyet"));
@@ -91,9 +95,14 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget* parent) : QGroupBox(parent) {
         auto* ke = new QVBoxLayout(kutular);
         le->setContentsMargins(0, 0, 0, 0);
         ke->setContentsMargins(0, 0, 0, 0);
+        le->setSpacing(2);
+        ke->setSpacing(2);
+        le->setAlignment(Qt::AlignTop);
+        ke->setAlignment(Qt::AlignTop);
         for (int i = 0; i < adet; ++i) {
             l[i] = new QLabel(etiketler);
             l[i]->setObjectName(lblOnek + QString::number(i + 1));
+            l[i]->setFixedHeight(22);
             le->addWidget(l[i]);
             n[i] = kutu(numOnek + QString::number(i + 1));
             n[i]->setParent(kutular);

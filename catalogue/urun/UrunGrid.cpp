@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/DataListeModul.h"
+#include "core/config/Renk.h"
 #include "core/config/TProperties.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/Oturum.h"
@@ -115,6 +116,10 @@ TUrunGrid::TUrunGrid(QWidget* parent) : QObject(parent) {
     v->setStyleSheet(QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); }"));
     grid_->setSiralanabilir(false);
     sutunlariKur();
+    for (int c = 0; c < grid_->sutunSayisi(); ++c) genislikler_.insert(c, grid_->sutun(c).genislik);
+    connect(v->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int yeni) {
+        if (yeni > 0) genislikler_.insert(c, yeni);
+    });
     grid_->setSatirStili([](const ui::HucreBaglami& c) { return urun::satirStili(c); });
     grid_->setIpucuSaglayici([this](const ui::HucreBaglami& c) { return ipucu(c); });
 }
@@ -128,7 +133,9 @@ void TUrunGrid::sutunlariKur() {
         s.tur = t.tur;
         s.bicim = t.bicim;
         s.genislik = t.genislik;
-        s.gorunur = t.hep;
+        // Configured columns show until the user's configuration is applied,
+        // so that the widths the window-state store restores land on them.
+        s.gorunur = t.hep || *t.anahtar;
         if (s.ad == QLatin1String("grdAramaViewResim")) s.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
         else if (s.ad == QLatin1String("grdAramaViewStokNot")) s.resimler = {{QStringLiteral("1"), urun::notResmi()}};
         else if (s.ad == QLatin1String("grdAramaViewtamamlayici"))
@@ -148,7 +155,11 @@ void TUrunGrid::sutunlariKur() {
         if (s.ad == QLatin1String("grdAramaViewmuadil"))
             s.baslikIpucu = QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
         if (s.ad == QLatin1String("grdAramaViewtamamlayici")) s.baslikIpucu = QStringLiteral("Tamamlayıcı Ürün");
-        if (miktarSutunu(s.ad)) s.stil = [](const ui::HucreBaglami& c) { return urun::miktarStili(c.deger()); };
+        // A quantity the list does not deliver cannot be read: normal colours then.
+        if (miktarSutunu(s.ad))
+            s.stil = [](const ui::HucreBaglami& c) {
+                return c.veri.hasField(c.tanim.alan) ? urun::miktarStili(c.deger()) : ui::HucreStili{};
+            };
         if (s.ad == QLatin1String("grdAramaViewKDVDahilMaliyet"))
             s.stil = [](const ui::HucreBaglami&) {
                 ui::HucreStili st;
@@ -159,9 +170,17 @@ void TUrunGrid::sutunlariKur() {
             };
         grid_->sutunEkle(s);
     }
-    // The picture column's header shows a glyph instead of a caption.
-    grid_->model()->setHeaderData(sutun(QStringLiteral("grdAramaViewResim")), Qt::Horizontal,
-                                  urun::resimBasligi(), Qt::DecorationRole);
+}
+
+void TUrunGrid::sutunYenile(int i, const ui::GridSutun& s, bool genislikDegisir) {
+    // Updating a column re-applies every design width; the widths the user
+    // set (and the window-state store restored) are put back.
+    const QHash<int, int> genislikler = genislikler_;
+    grid_->sutunGuncelle(i, s);
+    for (auto it = genislikler.cbegin(); it != genislikler.cend(); ++it)
+        if (it.key() != i || !genislikDegisir) grid_->view()->setColumnWidth(it.key(), it.value());
+    genislikler_ = genislikler;
+    if (genislikDegisir) genislikler_.insert(i, s.genislik);
 }
 
 QString TUrunGrid::baslik(const QString& ad) const {
@@ -187,6 +206,12 @@ void TUrunGrid::sutunTasi(const QString& ad, int hedefGorsel) {
 }
 
 void TUrunGrid::AcilisGorunumu(const TProperties& p) {
+    // The shared style sheet: even and odd rows, the selection.
+    grid_->setSatirRenkleri(RenkCevir(p.P_GridFirstColor()), RenkCevir(p.P_GridNextColor()));
+    grid_->view()->setStyleSheet(
+        QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); selection-background-color: %1;"
+                       " selection-color: %2; }")
+            .arg(RenkCevir(p.P_GridActiveColor()).name(), RenkCevir(p.P_GridActiveTextColor()).name()));
     auto basligi = [this](const char* ad, const QString& b) { grid_->setSutunBasligi(sutun(QLatin1String(ad)), b); };
     basligi("grdAramaViewStokDurumu", p.StokDurumCaption);
     basligi("grdAramaViewBakiye", p.StokDurumCaption);
@@ -204,7 +229,7 @@ void TUrunGrid::AcilisGorunumu(const TProperties& p) {
     const int m = sutun(QStringLiteral("grdAramaViewmuadil"));
     ui::GridSutun s = grid_->sutun(m);
     s.resimler = urun::muadilResimleri(p.MuadilVarYok);
-    grid_->sutunGuncelle(m, s);
+    sutunYenile(m, s, false);
 }
 
 void TUrunGrid::GetGridValues(const urun::KolonAyarlari& k, const TProperties& p) {
@@ -231,7 +256,7 @@ void TUrunGrid::FirmaGorunumu(bool plasiyer) {
     s.gorunur = true;
     s.tur = T::Sayi;
     s.bicim = kTL;
-    grid_->sutunGuncelle(a, s);
+    sutunYenile(a, s, false);
     // One past the VAT-inclusive cost column's place before the move: the
     // column leaves its own place first, so it lands after the price column.
     QHeaderView* h = grid_->view()->horizontalHeader();
@@ -255,7 +280,7 @@ void TUrunGrid::katalogGorunumu(bool katalog) {
         s.genislik = 42;
         s.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
     }
-    grid_->sutunGuncelle(i, s);
+    sutunYenile(i, s, true);
     grid_->view()->verticalHeader()->setDefaultSectionSize(katalog ? 200 : 22);
 }
 

@@ -194,6 +194,8 @@ void SqliteEngine::open(const ConnectionInfo& info) {
         exec("SELECT count(*) FROM sqlite_master");
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
+        // A larger page cache keeps a big catalogue's hot pages in memory (64 MB).
+        exec("PRAGMA cache_size=-65536");
     } catch (const DbError& e) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

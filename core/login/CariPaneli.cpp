@@ -49,6 +49,9 @@ TCariPaneli::TCariPaneli(QWidget* parent) : QWidget(parent) {
     cvPersons->setObjectName(QStringLiteral("cvPersons"));
     cvPersons->setWordWrap(true);
     cvPersons->setSpacing(2);
+    // One card per customer; the cards must stand apart from each other.
+    cvPersons->setAlternatingRowColors(true);
+    cvPersons->setStyleSheet(QStringLiteral("QListWidget#cvPersons::item { border-bottom: 1px solid #a0a0a0; padding: 2px; }"));
     cvPersons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* ust = new QHBoxLayout;

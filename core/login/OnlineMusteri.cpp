@@ -41,6 +41,8 @@ TOnlineMusteriSayfasi::TOnlineMusteriSayfasi(QWidget* parent) : QWidget(parent) 
     grdOnline->setModel(model_);
     grdOnline->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOnline->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Columns as wide as their captions (and later their values).
+    grdOnline->resizeColumnsToContents();
     auto* v = new QVBoxLayout(this);
     v->addWidget(btnUpdate, 0, Qt::AlignLeft);
     v->addWidget(grdOnline);
@@ -68,4 +70,5 @@ void TOnlineMusteriSayfasi::btnUpdateClick() {
         }
         model_->appendRow(satir);
     }
+    grdOnline->resizeColumnsToContents();
 }

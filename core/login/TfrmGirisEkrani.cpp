@@ -204,7 +204,9 @@ void TfrmGirisEkrani::FormShow() {
         edtKullaniciSifre->setText(sifredeposu::oku(sifreHesabi(), girisOku(QStringLiteral("Pass"))));
     else
         edtKullaniciSifre->clear();
-    edtKullaniciSifre->setFocus();
+    // The password is typed first when the code is remembered; on a first
+    // start there is no code yet and typing begins with it.
+    (edtKullaniciKodu->text().isEmpty() ? edtKullaniciKodu : edtKullaniciSifre)->setFocus();
 }
 
 void TfrmGirisEkrani::GirisResmiYukle() {

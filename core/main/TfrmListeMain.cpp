@@ -349,6 +349,17 @@ void TfrmListeMain::aracCubugunuKur() {
     }
     for (const char* gizli : kGizliDugmeler) nesneGorunur(QLatin1String(gizli), false);
     tbrMain->addSeparator();
+    // The customer switch has a button as well as its shortcuts; it follows
+    // the action, hidden until the start-up enables the switch.
+    QAction* cari = eylemler_.value(QStringLiteral("ackCariSecim"));
+    tbrMain->addAction(cari);
+    if (auto* b = qobject_cast<QToolButton*>(tbrMain->widgetForAction(cari))) {
+        b->setObjectName(QStringLiteral("btnCariSecim"));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setToolTip(QStringLiteral("Cari Seçimi (Ctrl+F1)"));
+        b->setMinimumSize(96, 44);
+        dugmeler_.insert(b->objectName(), b);
+    }
     auto* sifre = new QToolButton(tbrMain);
     sifre->setObjectName(QStringLiteral("btnPasswordChange"));
     sifre->setText(QStringLiteral("Şifre"));

@@ -249,6 +249,10 @@ QString fiyatDokumu(const std::array<double, 7>& o, double net, double kdvNet) {
     return s;
 }
 
+QString kilitIpucu(const QVariant& kilitli, const QVariant& kilitSebep) {
+    return kilitli.toString() != QLatin1String("H") ? kilitSebep.toString() : QString();
+}
+
 QString fiyatIpucu(const QVariant& deger) {
     return sayiBicimle(sayiDegeri(deger), QStringLiteral("###,##0.00"));
 }

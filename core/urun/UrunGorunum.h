@@ -47,6 +47,8 @@ inline constexpr const char* kStokDurum2Ipucu = "Temin süresi minumum 15 günd�
 // The list-price hint: "İskonto : %..." with the seven rates, then the net and
 // VAT-inclusive net prices.
 QString fiyatDokumu(const std::array<double, 7>& oranlar, double net, double kdvNet);
+// Order approvals (grdv_Kilit, field kilitli): the lock reason unless "H".
+QString kilitIpucu(const QVariant& kilitli, const QVariant& kilitSebep);
 // A price shown as a hint ("###,##0.00").
 QString fiyatIpucu(const QVariant& deger);
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "core/config/Kurulum.h"
 #include "core/db/Connection.h"
@@ -80,6 +81,13 @@ void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp) {
     d.firmaWeb = QStringLiteral("https://www.dorvelan.example.invalid");
     d.eBelgeAdresi = QStringLiteral("https://ebelge.dorvelan.example.invalid");
     KurulumYaz(klasor, d);
+    // The login dialog starts with the code it last logged in with; a demo
+    // installation starts with its own, so only the password is to type.
+    QSettings ini(QDir(klasor).filePath(kAyarlarDosyasi), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Giris/bayi_kodu"), g.kod);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw demo::DemoHatasi(QStringLiteral("Ayarlar yazılamadı: %1").arg(ini.fileName()));
 }
 
 }  // namespace

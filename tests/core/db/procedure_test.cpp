@@ -81,6 +81,50 @@ TEST(ProcedureSource, HeaderAndMarkersAreParsed) {
         EXPECT_THROW(db::sqltext::parseProcedure(bad), DbError) << bad;
 }
 
+TEST(ProcedureSource, OnlyWritesOutsideItsOwnTemporaryTablesTakeTheWriteLock) {
+    const struct {
+        const char* body;
+        bool writes;
+    } cases[] = {
+        {"CREATE TEMP TABLE IF NOT EXISTS aday (k TEXT);\nDELETE FROM aday;\nINSERT INTO aday SELECT 1;", false},
+        {"CREATE TEMPORARY TABLE aday (k TEXT);\nINSERT OR REPLACE INTO aday VALUES (1);", false},
+        {"INSERT INTO temp.aday VALUES (1);\nUPDATE temp.aday SET k = 2;", false},
+        {"SELECT replace(:A, 'x', 'y');", false},
+        {"CREATE TEMP TABLE aday (k TEXT);\nINSERT INTO tb_not SELECT k FROM aday;", true},
+        {"UPDATE OR IGNORE tb_not SET metin = '';", true},
+        {"DELETE FROM main.aday;", true},
+        {"EXEC ap_Baska :A;", true},
+    };
+    for (const auto& c : cases) {
+        const auto src = db::sqltext::parseProcedure(QStringLiteral("-- ap_T(@A text)\n") + QString::fromUtf8(c.body));
+        EXPECT_EQ(src.writes, c.writes) << c.body;
+    }
+}
+
+TEST(ProcedureLock, AReadingProcedureRunsWhileAnotherProgramHoldsTheWriteLock) {
+    TempDatabase t(dbTestSchema(), dbTestViews());
+    t.connection().execute("INSERT INTO TB_CARISABIT (CARI_KOD) VALUES ('C9')");
+    db::ConnectionInfo info = t.info("okuyucu");
+    info.connectTimeout = 1;  // a call that queued for the write lock would fail within a second
+    db::Connection reader(QStringLiteral("dbOkuyucu"));
+    reader.open(info);
+    auto writer = t.openAnother("yazici");
+    writer->beginTransaction();
+    writer->execute("INSERT INTO tb_not (cari_kod, metin, tutar) VALUES ('C9', 'kilit', 1)");
+    reader.registerProcedure(QStringLiteral(
+        "-- ap_Aday(@CARIKOD text)\n"
+        "CREATE TEMP TABLE IF NOT EXISTS aday (k TEXT);\n"
+        "DELETE FROM aday;\n"
+        "INSERT INTO aday SELECT metin FROM tb_not WHERE cari_kod = :CARIKOD;\n"
+        "-- @sonuc\n"
+        "SELECT count(*) AS ADET FROM aday;\n"));
+    Query q(reader, "EXEC ap_Aday :CARIKOD");
+    q.setParam("CARIKOD", "C9");
+    EXPECT_NO_THROW(q.open());
+    EXPECT_EQ(q.field("ADET").asInteger(), 0);  // the uncommitted row is not seen
+    writer->rollback();
+}
+
 TEST_F(ProcTest, StoredProcReturnsRowsAndOutputs) {
     StoredProc sp(c, "ap_NotEkle");
     sp.setParam("@CARIKOD", "C1").setParam("@metin", "ilk").setParam("@TUTAR", 10.5);

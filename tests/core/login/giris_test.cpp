@@ -323,3 +323,19 @@ TEST(Giris, SunucudaYeniSurumVarsaGirisYerineSihirbazCalisir) {
     EXPECT_FALSE(OturumAcik);
     EXPECT_FALSE(DataListeModul().dbSirket.isOpen());
 }
+
+// Typing starts in the password when the code is remembered, in the code on a
+// first start.
+TEST(Giris, IlkOdakKodHatirlaniyorsaSifredeDegilseKodda) {
+    for (bool hatirlaniyor : {true, false}) {
+        SCOPED_TRACE(hatirlaniyor);
+        GirisOrtami ortam;
+        if (hatirlaniyor)
+            IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("C100"));
+        TfrmGirisEkrani dlg;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                  hatirlaniyor ? QStringLiteral("edtKullaniciSifre") : QStringLiteral("edtKullaniciKodu"));
+    }
+}

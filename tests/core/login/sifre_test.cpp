@@ -125,3 +125,53 @@ TEST(SifreDegistirme, ZorunluDegilkenIptalKapatir) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
+
+// Representatives of types 3 and 4 log in with sifre1 of the customer row that
+// carries their own login code; a change must land there and must never touch
+// the customer they have selected.
+TEST(SifreDegistirme, CariTablosundakiPlasiyerKendiSatiriniDegistirir) {
+    for (int tip : {3, 4}) {
+        SCOPED_TRACE(tip);
+        GirisOrtami ortam(0, QStringLiteral("P03"));
+        const QString eski = QString::fromLatin1(GirisOrtami::kSifre);
+        ortam.sql(QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, KULLANICITIPI) "
+                                 "VALUES ('P03', 'P3', :T)"),
+                  {{QStringLiteral("T"), tip}});
+        ortam.sql(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, sifre1) VALUES ('P03', 'Temsilci', :S)"),
+                  {{QStringLiteral("S"), SifreOzeti(eski)}});
+        // The selected customer happens to have the same password at terminal 1.
+        ortam.sql(QStringLiteral("UPDATE tb_carisabit SET sifre1 = :S WHERE CARI_KOD = 'C100'"),
+                  {{QStringLiteral("S"), SifreOzeti(eski)}});
+        ScriptedDialogs dialogs;
+        TDataListeModul& m = DataListeModul();
+        TProgramUser& u = ProgramUser();
+        u.KullaniciKodu = QStringLiteral("P03");  // as the login dialog reads it from the installation
+        ASSERT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), eski, 0), 0);
+        ASSERT_EQ(u.KullaniciTipi, tip);
+        ASSERT_EQ(u.TerninalNo, 1);
+        u.CariKodu = QStringLiteral("C100");
+
+        // A wrong old password is refused against his own row.
+        ortam.sql(QStringLiteral("UPDATE tb_carisabit SET sifre1 = :S WHERE CARI_KOD = 'C100'"),
+                  {{QStringLiteral("S"), SifreOzeti(QStringLiteral("musteri"))}});
+        {
+            TfrmUserPasswordChange dlg(false);
+            doldur(dlg, QStringLiteral("musteri"), QStringLiteral("c3"), QStringLiteral("c3"));
+            dlg.btnTamamClick();
+        }
+        TfrmUserPasswordChange dlg(false);
+        doldur(dlg, eski, QStringLiteral("c3"), QStringLiteral("c3"));
+        dlg.btnTamamClick();
+        EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."),
+                                                QStringLiteral("Şifreniz başarıyla değiştirildi....")}));
+        EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre1 FROM tb_carisabit WHERE CARI_KOD='P03'")).toString(),
+                  SifreOzeti(QStringLiteral("c3")));
+        EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre1 FROM tb_carisabit WHERE CARI_KOD='C100'")).toString(),
+                  SifreOzeti(QStringLiteral("musteri")));
+        EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit WHERE CARI_KOD='C100'")).toString(),
+                  SifreOzeti(eski));
+        // The new password is the one the login now accepts.
+        EXPECT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), eski, 0), 7);
+        EXPECT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), QStringLiteral("c3"), 0), 0);
+    }
+}

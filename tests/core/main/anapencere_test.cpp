@@ -62,6 +62,7 @@ TEST_F(AnaPencereTest, MusteriGirisindenSonraIsimVeDurumCubuguDolar) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Dorvelan B2B"));
     // A customer has no customer switch; the timers of the session run.
     EXPECT_FALSE(w.eylem(QStringLiteral("ackCariSecim"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("btnCariSecim"))->isVisible());
     EXPECT_TRUE(w.zamanlayici(QStringLiteral("TimerVersiyonKontrol"))->isActive());
     EXPECT_TRUE(w.zamanlayici(QStringLiteral("tmrReklam"))->isActive());
     EXPECT_TRUE(w.zamanlayici(QStringLiteral("tmrTakipListesi"))->isActive());
@@ -187,6 +188,12 @@ TEST_F(AnaPencereTest, PlasiyerSecilenCariIleCalisirCariDegisiminde) {
     EXPECT_TRUE(cari->isVisible());
     EXPECT_TRUE(cari->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F1)));
     EXPECT_TRUE(cari->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_1)));
+    // The switch can be found on the tool bar, not only through its keys.
+    auto* btnCari = w.findChild<QToolButton*>(QStringLiteral("btnCariSecim"));
+    ASSERT_NE(btnCari, nullptr);
+    QApplication::processEvents();  // the tool bar lays out changed actions later
+    EXPECT_TRUE(btnCari->isVisible());
+    EXPECT_EQ(btnCari->text(), QStringLiteral("Cari Seçimi"));
     EXPECT_TRUE(w.findChild<QToolButton*>(QStringLiteral("btnPlasiyer")) == nullptr ||
                 w.findChild<QToolButton*>(QStringLiteral("btnPlasiyer"))->isVisible());
 
@@ -201,7 +208,7 @@ TEST_F(AnaPencereTest, PlasiyerSecilenCariIleCalisirCariDegisiminde) {
 
     // A chosen customer in invoice lock is loaded and announced.
     secimler = {QStringLiteral("C300")};
-    w.ackCariSecimExecute();
+    QTest::mouseClick(btnCari, Qt::LeftButton);
     EXPECT_EQ(ProgramUser().CariKodu, QStringLiteral("C300"));
     EXPECT_EQ(w.pnlMusteriAdi->text(), QStringLiteral("Şahin Yedek Parça"));
     EXPECT_EQ(temizlenen, 2);

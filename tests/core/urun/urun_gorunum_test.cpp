@@ -108,6 +108,9 @@ TEST(Ipuclari, MuadilAyariIleDegisir) {
     EXPECT_EQ(kampanyaIpucu(2), QStringLiteral("Yüzde Kampanyası"));
     EXPECT_EQ(tamamlayiciIpucu(1), QStringLiteral("Tamamlayıcısı var"));
     EXPECT_TRUE(tamamlayiciIpucu(0).isEmpty());
+    EXPECT_EQ(kilitIpucu(QStringLiteral("E"), QStringLiteral("Limit aşımı")), QStringLiteral("Limit aşımı"));
+    EXPECT_TRUE(kilitIpucu(QStringLiteral("H"), QStringLiteral("Limit aşımı")).isEmpty());
+    EXPECT_EQ(fiyatIpucu(1234567.891), QStringLiteral("1.234.567,89"));
 }
 
 TEST(Resimler, HerDurumKendiResmi) {
