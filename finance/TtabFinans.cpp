@@ -423,11 +423,12 @@ void TtabFinans::finansAc() {
     tabCariHareket->setProperty("tag", 0);
     const int i = pgcFinans->indexOf(tabCariHareket);
     QWidget* hedef = pgcFinans->isTabVisible(i) ? tabCariHareket : tabBankaHesaplari;
-    const bool ayni = pgcFinans->currentWidget() == hedef;
+    // The sub-page's show handler runs once, with the page in front.
+    gecis_ = true;
     pgcFinans->setCurrentWidget(hedef);
     if (ctx_) ctx_->sayfaGoster(QStringLiteral("tabFinans"));
-    // Selecting the sub-page already in front raises no change: run its show.
-    if (ayni && isVisible()) altSayfaDegisti(pgcFinans->currentIndex());
+    gecis_ = false;
+    altSayfaDegisti(pgcFinans->currentIndex());
 }
 
 void TtabFinans::showEvent(QShowEvent* e) {
@@ -441,6 +442,7 @@ void TtabFinans::hideEvent(QHideEvent* e) {
 }
 
 void TtabFinans::altSayfaDegisti(int index) {
+    if (gecis_) return;
     QWidget* w = pgcFinans->widget(index);
     if (w == tabCariHareket) tabCariHareketShow();
     else if (w == tabBABS) tabBABSShow();

@@ -82,4 +82,5 @@ private:
 
     MainContext* ctx_ = nullptr;
     double borc_ = 0, alacak_ = 0, bakiye_ = 0;
+    bool gecis_ = false;  // finansAc is arranging the page
 };
