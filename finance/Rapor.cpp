@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "core/MainContext.h"
 #include "core/ui/DialogService.h"
 
 namespace finans {
@@ -133,7 +134,8 @@ void raporGoster(const Rapor& rapor, const QString& ad) {
         raporGosterici()(rapor, ad);
         return;
     }
-    rapor.onizle(nullptr);
+    MainContext* ctx = mainContext();
+    rapor.onizle(ctx ? ctx->anaPencere() : nullptr);
 }
 
 }  // namespace finans

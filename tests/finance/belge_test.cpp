@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -299,6 +301,27 @@ TEST(CariRapor, PrintedStatementAndPreviousYear) {
     EXPECT_EQ(o.raporlar.size(), 2);
     EXPECT_EQ(o.dialoglar.texts(), QStringList{QStringLiteral("Önceki seneden cari hareketi bulunmamaktadır.")});
     EXPECT_EQ(o.dialoglar.messages.value(0).kind, 0);
+}
+
+int pdfSayfaSayisi(const QString& dosya);
+
+TEST(CariRapor, DefaultShowsThePrintPreview) {
+    FinansOrtami o;
+    o.hareket(QStringLiteral("C100"), QStringLiteral("2026-01-02"), QStringLiteral("Y1"), 10, 0, QStringLiteral("B"));
+    finans::raporGosterici() = {};
+    o.dialoglar.handlers[QStringLiteral("frmRaporOnizleme")] = [&](QDialog* d) {
+        auto* p = qobject_cast<QPrintPreviewDialog*>(d);
+        if (!p) return int(QDialog::Rejected);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(o.db.folder() + QStringLiteral("/onizleme.pdf"));
+        emit p->paintRequested(&pdf);  // what the preview's pages are drawn by
+        return int(QDialog::Accepted);
+    };
+    auto s = o.sayfa();
+    s->btnCariPrintClick();
+    EXPECT_EQ(o.dialoglar.shownDialogs, QStringList{QStringLiteral("frmRaporOnizleme")});
+    EXPECT_EQ(pdfSayfaSayisi(o.db.folder() + QStringLiteral("/onizleme.pdf")), 1);
 }
 
 // Counts the page objects of a PDF file (not the page tree).
