@@ -5,3 +5,9 @@
 // account statement) in the main context, applies the settings switches when
 // they are loaded and opens the customer information on actMusteriBilgileri.
 void finansSayfalariniKaydet();
+
+class QString;
+
+// Prints the account statement of any customer (the regional ageing list
+// asks for it with a row's customer code). No movements: nothing is shown.
+void CariHesapYazdir(const QString& cariKod);

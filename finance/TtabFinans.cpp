@@ -26,7 +26,9 @@
 #include "core/util/SayiBicimi.h"
 #include "finance/Adresler.h"
 #include "finance/CariRapor.h"
+#include "finance/FinansSayfalari.h"
 #include "finance/TFrmFaturaDetay.h"
+#include "finance/TtabBABSFull.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TfrmNetsisSifre.h"
 
@@ -197,17 +199,7 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     // ---- BA/BS
     tabBABS = sayfa(pgcFinans, "tabBABS", QStringLiteral("BA / BS"));
     grdBABSMusteri = grid("grdBABSMusteriView", tabBABS);
-    {
-        ui::Grid& g = *grdBABSMusteri;
-        ui::SutunEkle(g, QStringLiteral("Cari Kodu"), QStringLiteral("CARI_KODU"), 90);
-        ui::SutunEkle(g, QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), 200);
-        ui::SutunEkle(g, QStringLiteral("Veri Dairesi"), QStringLiteral("vergi_dairesi"), 120);
-        ui::SutunEkle(g, QStringLiteral("Vergi No"), QStringLiteral("vergi_no"), 100);
-        ui::SutunEkle(g, QStringLiteral("Ay"), QStringLiteral("AY"), 70);
-        ui::SutunEkle(g, QStringLiteral("Belge Adedi"), QStringLiteral("BELGE_ADEDI"), 80);
-        ui::SutunEkle(g, QStringLiteral("Tip"), QStringLiteral("TIP"), 50);
-        ui::ParaSutunEkle(g, QStringLiteral("Toplam"), QStringLiteral("NETTOPLAM"), 110, kTutar);
-    }
+    babsSutunlari(*grdBABSMusteri);
 
     // ---- bank accounts
     tabBankaHesaplari = sayfa(pgcFinans, "tabBankaHesaplari", QStringLiteral("Banka Hesapları"));
@@ -320,7 +312,9 @@ void TtabFinans::aylikBorcYukle() {
 
 void TtabFinans::btnCariPrintClick() { CariHesapYazdir(ProgramUser().CariKodu); }
 
-void TtabFinans::CariHesapYazdir(const QString& cariKod) {
+void TtabFinans::CariHesapYazdir(const QString& cariKod) { ::CariHesapYazdir(cariKod); }
+
+void CariHesapYazdir(const QString& cariKod) {
     db::StoredProc sp(DataListeModul().dbSirket, QStringLiteral("ap_CariHareketDokumu"));
     sp.setTimeout(90);
     sp.addParam(QStringLiteral("@CARIKOD"), db::StoredProc::Direction::Input, cariKod);

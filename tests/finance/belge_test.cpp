@@ -19,6 +19,7 @@
 #include "finance/CariRapor.h"
 #include "finance/TFrmFaturaDetay.h"
 #include "finance/TfrmMusteriBilgi.h"
+#include "finance/TtabBABSFull.h"
 
 namespace {
 
@@ -223,6 +224,11 @@ TEST(Finans, BabsBanksAndPointsPages) {
         EXPECT_EQ(b.value(i, QStringLiteral("BELGE_ADEDI")).toInt(), tip == QLatin1String("BS") ? 2 : 1) << tip.toStdString();
         EXPECT_DOUBLE_EQ(b.value(i, QStringLiteral("NETTOPLAM")).toDouble(), tip == QLatin1String("BS") ? 300 : 50);
     }
+
+    // The sales-support page lists every customer.
+    TtabBABSFull tum;
+    tum.btnBABS->click();
+    EXPECT_EQ(tum.grdBABS->kayitSayisi(), 3);
 
     s->pgcFinans->setCurrentWidget(s->tabBankaHesaplari);
     ASSERT_EQ(s->grdBanka->kayitSayisi(), 2);
