@@ -38,12 +38,8 @@ Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>&
                                   sayiBicimle(v("BORC").toDouble(), kTutar), sayiBicimle(v("ALACAK").toDouble(), kTutar),
                                   sayiBicimle(v("BAKIYE").toDouble(), kTutar)};
     }
-    r.kapanisHtml = QStringLiteral("<br><table width=\"100%\" cellpadding=\"2\"><tr><td width=\"60%\"></td>"
-                                   "<td align=\"right\"><b>%1</b></td><td align=\"right\"><b>%2</b></td>"
-                                   "<td align=\"right\"><b>%3</b></td></tr></table>")
-                        .arg(Rapor::kacis(tutarGoster(d.value(QStringLiteral("ToplamBorc")))),
-                             Rapor::kacis(tutarGoster(d.value(QStringLiteral("ToplamAlacak")))),
-                             Rapor::kacis(tutarGoster(d.value(QStringLiteral("Bakiye")))));
+    r.toplamSatiri = {QString(), QString(), QString(), QString(), tutarGoster(d.value(QStringLiteral("ToplamBorc"))),
+                      tutarGoster(d.value(QStringLiteral("ToplamAlacak"))), tutarGoster(d.value(QStringLiteral("Bakiye")))};
     return r;
 }
 

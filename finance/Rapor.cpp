@@ -65,6 +65,14 @@ QString Rapor::html() const {
                           kacis(satir.value(i)));
         h += QStringLiteral("</tr>");
     }
+    if (!toplamSatiri.isEmpty()) {
+        h += QStringLiteral("<tr>");
+        for (int i = 0; i < sutunlar.size(); ++i)
+            h += QStringLiteral("<td align=\"%1\" style=\"border-top: 1px solid black;\"><b>%2</b></td>")
+                     .arg(sutunlar[i].sayi ? QStringLiteral("right") : QStringLiteral("left"),
+                          kacis(toplamSatiri.value(i)));
+        h += QStringLiteral("</tr>");
+    }
     h += QStringLiteral("</tbody></table>") + kapanisHtml + QStringLiteral("</body></html>");
     return h;
 }

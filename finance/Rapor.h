@@ -27,6 +27,7 @@ public:
     QString baslikHtml;               // title block (HTML), first page only
     QList<RaporSutunu> sutunlar;
     QList<QStringList> satirlar;      // texts already formatted
+    QStringList toplamSatiri;         // a closing bold row under the table's columns; empty: none
     QString kapanisHtml;              // after the table (totals, words)
     QString formKodu;                 // printed at the left of every page foot
     QMap<QString, QString> degiskenler;  // the report variables the blocks were made from

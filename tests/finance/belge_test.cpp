@@ -286,7 +286,7 @@ TEST(CariRapor, PrintedStatementAndPreviousYear) {
     EXPECT_EQ(r.degiskenler.value(QStringLiteral("CariIsim")), QStringLiteral("Demir Otomotiv"));
     EXPECT_EQ(r.degiskenler.value(QStringLiteral("CariILCE")), QStringLiteral("Ostim"));
     EXPECT_EQ(r.degiskenler.value(QStringLiteral("FirmaUnvan")), QStringLiteral("DORVELAN OTOMOTİV A.Ş."));
-    EXPECT_TRUE(r.kapanisHtml.contains(QStringLiteral("1.234,50")));
+    EXPECT_EQ(r.toplamSatiri.mid(4), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("400,00"), QStringLiteral("834,50")}));
 
     // Another customer's statement (as the regional ageing list asks), and an empty one.
     s->CariHesapYazdir(QStringLiteral("C200"));
