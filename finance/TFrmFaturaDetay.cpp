@@ -303,8 +303,11 @@ void TFrmFaturaDetay::baslikDoldur() {
 
 void TFrmFaturaDetay::btnEBelgeClick() {
     if (baslik_.isEmpty() || baslik_.value(0, QStringLiteral("FTIRSIP")).toString() != QLatin1String("1")) return;
-    db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_eBelgeBilgi :BELGENO"));
+    // The customer goes with the number: another customer's document of the
+    // same number must not open.
+    db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_eBelgeBilgi :BELGENO,:CARIKOD"));
     q.setParam(QStringLiteral("BELGENO"), alanMetni(QStringLiteral("FATIRS_NO")));
+    q.setParam(QStringLiteral("CARIKOD"), CariKodu);
     q.open();
     if (q.isEmpty()) return;
     const TProperties& p = Properties();

@@ -117,7 +117,9 @@ TEST(FaturaDetay, ElectronicDocumentButtonOnlyForSalesInvoices) {
         FinansOrtami o;
         urunler(o);
         belge(o, ftirsip, "C", *ftirsip == '1' ? "F" : "I", "FT-9");
-        o.sql("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, UUID, TIP) VALUES ('FT-9', 'C100', 'uu-1', 'EF')");
+        // Another customer's document of the same number sorts first.
+        o.sql("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, UUID, TIP) VALUES ('FT-9', 'C100', 'uu-1', 'EF'), "
+              "('FT-9', 'A000', 'baskasinin', 'EF')");
         TFrmFaturaDetay f;
         f.FaturaNo = QStringLiteral("FT-9");
         f.CariKodu = QStringLiteral("C100");
