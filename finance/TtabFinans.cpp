@@ -154,9 +154,10 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     pnlAylikCari->setObjectName(QStringLiteral("pnlAylikCari"));
     new QVBoxLayout(pnlAylikCari);
     grdAylikBorc = grid("grdAylikBorcView", pnlAylikCari);
-    ui::SutunEkle(*grdAylikBorc, QStringLiteral("Tarih Aralığı"), QStringLiteral("SURE"), 170);
+    ui::SutunEkle(*grdAylikBorc, QStringLiteral("Tarih Aralığı"), QStringLiteral("SURE"), 150);
     ui::ParaSutunEkle(*grdAylikBorc, QStringLiteral("Borç"), QStringLiteral("BORCT"), 100, kTutar);
-    pnlAylikCari->setMaximumWidth(320);
+    pnlAylikCari->setMinimumWidth(300);
+    pnlAylikCari->setMaximumWidth(340);
     pnlAylikCari->setVisible(false);
     orta->addWidget(pnlAylikCari);
 
