@@ -8,17 +8,13 @@
 #include "core/db/SqliteEngine.h"
 #include "tools/siparis-kurulum/DemoUretici.h"
 
-#include <sqlite3.h>
-
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string>
+#include <utility>
 
 namespace katalogbench {
 

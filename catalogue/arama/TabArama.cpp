@@ -360,12 +360,12 @@ void TTabArama::menuyuKur() {
     mmStokHareket_->setVisible(false);
     oge("mmStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { StokKoduKopyala(); });
-    mmStokBakiye_ = oge("mmStokBazindaSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
+    mmStokBakiye_ = oge("mmSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
                         [this] {
                             if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().stokBazindaSiparisBakiyeleri)
                                 katalogKancalari().stokBazindaSiparisBakiyeleri(aktifStokKodu());
                         });
-    mmCariBakiye_ = oge("mmCariBazindaSiparisBakiye", QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {},
+    mmCariBakiye_ = oge("mmSiparisBakiyeCari", QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"), {},
                         [this] {
                             if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().cariBazindaSiparisBakiyeleri)
                                 katalogKancalari().cariBazindaSiparisBakiyeleri(aktifStokKodu());
@@ -488,6 +488,8 @@ void TTabArama::girisSonrasi() {
     AcilisGorunumu();
     actTedarikciLoadExecute();
     actMarkaLoadExecute();
+    // The category loader appends; a second login must not double the list.
+    cmbAna->clear();
     actAnaKategoriLoadExecute();
     GetGridValues();
     FirmaGorunumu();
@@ -535,9 +537,8 @@ void TTabArama::FirmaGorunumu() {
         mmStokHareket_->setVisible(true);
         mnItemAramaExcel_->setVisible(true);
     }
-    // The order-balance items follow the setting the settings row loads.
-    mmStokBakiye_->setVisible(plasiyer() && Properties().SiparisBakiyeGorunsun);
-    mmCariBakiye_->setVisible(plasiyer() && Properties().SiparisBakiyeGorunsun);
+    // The order-balance items (mmSiparisBakiye, mmSiparisBakiyeCari) are shown
+    // to representatives by the main window's settings load.
 }
 
 bool TTabArama::plasiyer() const { return ProgramUser().Plasiyermi == QLatin1String("E"); }

@@ -74,12 +74,12 @@ TBaseRehberForm::TBaseRehberForm(db::Connection& dbSirket, QWidget* parent)
     pnlAlt->setPalette(ap);
     Panel2 = new QWidget(pnlAlt);
     Panel2->setObjectName(QStringLiteral("Panel2"));
+    // Enter on a focused "Tamam" or "İptal" presses that button (auto-default);
+    // anywhere else outside the grid it runs the search.
     btnEvet = new QPushButton(QStringLiteral("Tamam"), Panel2);
     btnEvet->setObjectName(QStringLiteral("btnEvet"));
-    btnEvet->setAutoDefault(false);
     btnHayir = new QPushButton(QStringLiteral("İptal"), Panel2);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    btnHayir->setAutoDefault(false);
     connect(btnEvet, &QPushButton::clicked, this, &TBaseRehberForm::btnEvetClick);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout(Panel2);
@@ -122,7 +122,11 @@ void TBaseRehberForm::TextEditCreate(const QString& AFieldName, const QString& A
     ++fPos;
 }
 
-void TBaseRehberForm::kisitEkle(const QString& line) { fKisit += ui::kisitSatiri(line); }
+// A blank line adds no condition (a representative without a restriction).
+void TBaseRehberForm::kisitEkle(const QString& line) {
+    if (line.trimmed().isEmpty()) return;
+    fKisit += ui::kisitSatiri(line);
+}
 
 QLineEdit* TBaseRehberForm::aramaAlani(const QString& field) const {
     for (QLineEdit* e : fields_)
@@ -137,7 +141,10 @@ QString TBaseRehberForm::SQLOlustur() const {
 }
 
 void TBaseRehberForm::Listele() {
+    // A closed query shows no rows: a search that fails leaves nothing to choose.
+    listed_ = false;
     qryRehber.close();
+    grdRehber->setVeri(db::DataSet());
     qryRehber.clearSql();
     qryRehber.clearParams();
     qryRehber.addLine(SQLOlustur());

@@ -28,7 +28,8 @@ public:
     // One search field (named after the column) with its label, and one grid
     // column; the order of calls is the order of both and of the select list.
     void TextEditCreate(const QString& AFieldName, const QString& AFieldCaption, int AFieldWidth);
-    // Appends a restriction line (validated; RehberKisitHatasi when unsafe).
+    // Appends a restriction line (validated; RehberKisitHatasi when unsafe);
+    // a blank line adds nothing.
     void kisitEkle(const QString& line);
 
     QString SQLOlustur() const;

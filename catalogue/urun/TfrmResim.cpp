@@ -182,10 +182,11 @@ void TfrmResim::listedeGit(int adim) {
     if (!fquery) return;
     ResimleriTemizle();
     const QList<int> sira = fquery->siraliVeriSatirlari();
+    if (sira.isEmpty()) return;  // the list was emptied meanwhile: nothing to show
     int pos = sira.indexOf(fquery->aktifVeriSatiri());
     if (pos < 0) pos = 0;
     pos = std::clamp(pos + adim, 0, static_cast<int>(sira.size()) - 1);
-    if (!sira.isEmpty()) fquery->setAktifVeriSatiri(sira.at(pos));
+    fquery->setAktifVeriSatiri(sira.at(pos));
     edtKod->setText(fquery->deger(QStringLiteral("stok_kodu")).toString());
     edtIsim->setPlainText(fquery->deger(QStringLiteral("stok_adi")).toString());
     ResimleriYukle();

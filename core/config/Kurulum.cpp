@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/util/AyarDosyasi.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Cp1254.h"
 #include "core/util/Kodlama.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr int kProgramAnahtariBoyu = 20;
 
 QString deger(const QSettings& ini, const char* key) {
-    return ini.value(QLatin1String(key)).toString();
+    const QString k = QLatin1String(key);
+    const qsizetype slash = k.indexOf(QLatin1Char('/'));
+    return IniDegeri(ini, k.left(slash), k.mid(slash + 1));
 }
 
 std::optional<int> sayi(const std::optional<QString>& text) {
@@ -124,6 +127,26 @@ void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& 
     kimlikYaz(QDir(dir).filePath(kKimlikDosyasi), v, key);
 }
 
+// What the workstation wrote into its Ayarlar.ini (the Giris section of the
+// login: last login code, terminal, the "Local" and remembered-password
+// boxes, and any other section) survives a new installation; only Connect
+// is the installation's.
+void girisBilgileriniTasi(const QString& eski, const QString& yeni) {
+    if (!QFileInfo(eski).isFile()) return;
+    QSettings from(eski, QSettings::IniFormat);
+    QSettings to(yeni, QSettings::IniFormat);
+    for (const QString& group : from.childGroups()) {
+        if (group.compare(QLatin1String("Connect"), Qt::CaseInsensitive) == 0) continue;
+        from.beginGroup(group);
+        const QStringList keys = from.childKeys();
+        from.endGroup();
+        for (const QString& key : keys)
+            to.setValue(group + QLatin1Char('/') + key, IniDegeri(from, group, key));
+    }
+    to.sync();
+    yazimiDenetle(yeni, to);
+}
+
 }  // namespace
 
 bool KurulumVarMi(const QString& folder) {
@@ -169,7 +192,7 @@ Kurulum Kurulum::oku(const QString& folder) {
     k.portSifreli = deger(ini, "Baglanti/Port");
     k.yerelSunucuSifreli = deger(ini, "Baglanti/YerelSunucu");
     k.eskiSunucuSifreli = deger(ini, "Baglanti/EskiSunucu");
-    k.motor = ini.value(QStringLiteral("Veritabani/Motor"), QStringLiteral("sqlite")).toString().trimmed().toLower();
+    k.motor = deger(ini, "Veritabani/Motor").trimmed().toLower();
     if (k.motor.isEmpty()) k.motor = QStringLiteral("sqlite");
     k.vtKullaniciSifreli = deger(ini, "Veritabani/Kullanici");
     k.vtSifreSifreli = deger(ini, "Veritabani/Sifre");
@@ -297,6 +320,8 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     if (!staging.isValid())
         throw KurulumHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") + staging.errorString());
     dosyalariYaz(staging.path(), values, programKey);
+    if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
+                                    QDir(staging.path()).filePath(kAyarlarDosyasi));
 
     std::error_code ec;
     if (yeni) {

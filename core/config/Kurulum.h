@@ -163,5 +163,6 @@ std::optional<QString> KurulumDegerleriHatasi(const KurulumDegerleri& values);
 // (Connect only), Kurulum.ini and Kimlik.dat. Bad values throw KurulumHatasi
 // before anything is written. The files are made in a temporary folder and
 // then moved into place; a new folder appears whole or not at all. Existing
-// installation files of the folder are replaced; other files stay.
+// installation files of the folder are replaced, except that the sections of
+// Ayarlar.ini other than Connect (the login's Giris) are kept; other files stay.
 void KurulumYaz(const QString& folder, const KurulumDegerleri& values);

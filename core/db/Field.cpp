@@ -42,7 +42,8 @@ QString Field::asString() const {
     if (isNull()) return {};
     if (value_.typeId() == QMetaType::Double) {
         const double d = value_.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)) && qAbs(d) < 1e15) return QString::number(static_cast<qint64>(d));
+        // The range test first: converting a larger (or non-finite) value is undefined.
+        if (qAbs(d) < 1e15 && d == static_cast<double>(static_cast<qint64>(d))) return QString::number(static_cast<qint64>(d));
         return QString::number(d, 'g', 15);
     }
     if (value_.typeId() == QMetaType::QByteArray) return QString::fromUtf8(value_.toByteArray());

@@ -110,6 +110,36 @@ bool isWord(const QString& s, const QList<Token>& t, int i, const char* w) {
     return i < t.size() && t[i].kind == Token::Word && eq(t[i].text(s), w);
 }
 
+// The table a data-changing statement writes to, from its verb at j on
+// (INSERT [OR x] INTO t, REPLACE INTO t, UPDATE [OR x] t, DELETE FROM t),
+// lower-cased and with its schema when one is written ("temp.t").
+QString writeTarget(const QString& s, const QList<Token>& t, int j) {
+    int k = nextCode(t, j + 1);
+    if (isWord(s, t, k, "OR")) k = nextCode(t, nextCode(t, k + 1) + 1);
+    if (isWord(s, t, k, "INTO") || isWord(s, t, k, "FROM")) k = nextCode(t, k + 1);
+    if (k >= t.size()) return {};
+    QString name = t[k].text(s).toString();
+    const int dot = nextCode(t, k + 1);
+    if (isPunct(s, t, dot, '.')) {
+        const int n = nextCode(t, dot + 1);
+        if (n < t.size()) name += QLatin1Char('.') + t[n].text(s).toString();
+    }
+    return name.toLower();
+}
+
+// The name a CREATE TEMP[ORARY] TABLE statement makes, or empty.
+QString tempTableCreated(const QString& s, const QList<Token>& t) {
+    int k = nextCode(t, 0);
+    if (!isWord(s, t, k, "CREATE")) return {};
+    k = nextCode(t, k + 1);
+    if (!isWord(s, t, k, "TEMP") && !isWord(s, t, k, "TEMPORARY")) return {};
+    k = nextCode(t, k + 1);
+    if (!isWord(s, t, k, "TABLE")) return {};
+    k = nextCode(t, k + 1);
+    if (isWord(s, t, k, "IF")) k = nextCode(t, nextCode(t, nextCode(t, k + 1) + 1) + 1);
+    return k < t.size() ? t[k].text(s).toString().toLower() : QString();
+}
+
 }  // namespace
 
 QString tsqlToSqlite(const QString& sql) {
@@ -370,6 +400,7 @@ ProcedureSource parseProcedure(const QString& text, const QString& origin) {
 
     static const QRegularExpression markerRe(QStringLiteral("^--\\s*@(ata|sonuc)\\s*$"),
                                              QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tempTables;  // created by the body itself
     ProcStatement::Marker marker = ProcStatement::None;
     int stmtStart = -1;  // offset of the first code token of the current statement
     auto lineOf = [&](int off) { return headerLines + 1 + static_cast<int>(body.left(off).count(QLatin1Char('\n'))); };
@@ -380,15 +411,24 @@ ProcedureSource parseProcedure(const QString& text, const QString& origin) {
         st.marker = marker;
         st.line = lineOf(stmtStart);
         if (st.marker == ProcStatement::Sonuc) src.hasSonuc = true;
+        const QList<Token> st_t = tokenize(st.sql);
+        const QString created = tempTableCreated(st.sql, st_t);
+        if (!created.isEmpty()) tempTables.insert(created);
         if (!src.writes) {
-            // Any data-changing word makes the call take the write lock at once.
-            const QList<Token> st_t = tokenize(st.sql);
+            // A data-changing word makes the call take the write lock at once,
+            // unless it only writes the procedure's own temporary tables: a
+            // search must not queue behind (or block) other programs' writes.
             for (int j = 0; j < st_t.size() && !src.writes; ++j) {
                 if (st_t[j].kind != Token::Word) continue;
                 const QStringView w = st_t[j].text(st.sql);
-                if (eq(w, "INSERT") || eq(w, "UPDATE") || eq(w, "DELETE") || eq(w, "EXEC") || eq(w, "EXECUTE") ||
-                    (eq(w, "REPLACE") && !isPunct(st.sql, st_t, nextCode(st_t, j + 1), '(')))
+                if (eq(w, "EXEC") || eq(w, "EXECUTE")) {
                     src.writes = true;
+                } else if (eq(w, "INSERT") || eq(w, "UPDATE") || eq(w, "DELETE") ||
+                           (eq(w, "REPLACE") && !isPunct(st.sql, st_t, nextCode(st_t, j + 1), '('))) {
+                    const QString target = writeTarget(st.sql, st_t, j);
+                    if (!target.startsWith(QLatin1String("temp.")) && !tempTables.contains(target))
+                        src.writes = true;
+                }
             }
         }
         src.statements.append(st);

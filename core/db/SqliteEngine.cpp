@@ -194,6 +194,8 @@ void SqliteEngine::open(const ConnectionInfo& info) {
         exec("SELECT count(*) FROM sqlite_master");
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
+        // A larger page cache keeps a big catalogue's hot pages in memory (64 MB).
+        exec("PRAGMA cache_size=-65536");
     } catch (const DbError& e) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -324,6 +326,10 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
     const int total = static_cast<int>(p->text.size());
     qint64 changes = 0;
     bool anyChange = false;
+    // The connection keeps the rowid of its last insert; only a row this text
+    // inserted is this text's.
+    const sqlite3_int64 rowidBefore = sqlite3_last_insert_rowid(db_);
+    const sqlite3_int64 totalAtStart = sqlite3_total_changes64(db_);
     for (size_t k = 0;; ++k) {
         if (k >= p->stmts.size()) {
             if (p->complete) break;
@@ -368,6 +374,9 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
             fields.reserve(cols);
             for (int c = 0; c < cols; ++c) fields.append(QString::fromUtf8(sqlite3_column_name(s, c)));
         }
+        // sqlite3_changes64 keeps the count of the last data-changing statement;
+        // a statement that changed no row (DDL, PRAGMA, BEGIN) must not repeat it.
+        const sqlite3_int64 totalBefore = sqlite3_total_changes64(db_);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             if (!keep) continue;
@@ -384,7 +393,7 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         }
         sqlite3_reset(s);
         if (!sqlite3_stmt_readonly(s)) {
-            changes += sqlite3_changes64(db_);
+            if (sqlite3_total_changes64(db_) != totalBefore) changes += sqlite3_changes64(db_);
             anyChange = true;
         }
         if (keep) {
@@ -393,7 +402,9 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         }
     }
     out.rowsAffected = anyChange ? changes : (out.fields.isEmpty() ? 0 : out.rows.size());
-    if (anyChange) out.lastInsertId = static_cast<qlonglong>(sqlite3_last_insert_rowid(db_));
+    const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_);
+    if (anyChange && sqlite3_total_changes64(db_) != totalAtStart && rowid != rowidBefore)
+        out.lastInsertId = static_cast<qlonglong>(rowid);
 }
 
 void SqliteEngine::syncDepth() {

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cmath>
+
 namespace db {
 
 namespace {
@@ -86,14 +88,21 @@ QVariant coerce(const QVariant& v, const sqltext::ProcParam& p, const QString& p
         return v.toString();
     }
     if (t == QLatin1String("int")) {
-        if (isNumber(v)) return static_cast<qlonglong>(v.toDouble());
+        // A fraction is cut off, as the server converts it; a number beyond
+        // 64 bits has no integer form.
+        auto integer = [&](double d) {
+            if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) badValue(proc, p, v);
+            return static_cast<qlonglong>(d);
+        };
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return integer(v.toDouble());
+        if (isNumber(v)) return v.toLongLong();
         const QString s = v.toString().trimmed();
         if (s.isEmpty()) return qlonglong(0);
         bool ok = false;
         const qlonglong i = s.toLongLong(&ok);
         if (ok) return i;
         const double d = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (ok) return static_cast<qlonglong>(d);
+        if (ok) return integer(d);
         badValue(proc, p, v);
     }
     if (t == QLatin1String("real")) {

@@ -44,8 +44,12 @@ QString hataMesaji(const std::exception& error) {
 
 QString hataZamanDamgasi(const QDateTime& an) {
     const QLocale tr(QLocale::Turkish);
+    // Qt's long time form of the locale ends with the zone name ("HH:mm:ss t");
+    // the log and the report carry the time of day alone.
+    QString saat = tr.timeFormat(QLocale::LongFormat);
+    saat.remove(QLatin1Char('t'));
     return tr.toString(an.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           tr.toString(an.time(), QLocale::LongFormat);
+           tr.toString(an.time(), saat.trimmed());
 }
 
 QString hataLogSatiri(const QDateTime& an, const QString& formAdi, const QString& sinifAdi,

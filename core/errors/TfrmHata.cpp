@@ -29,7 +29,7 @@ QLineEdit* alan(QWidget* parent, const char* ad) {
 QPushButton* dugme(QWidget* parent, const char* ad, const QString& yazi) {
     auto* b = new QPushButton(yazi, parent);
     b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter on a focused button presses that button
     return b;
 }
 
@@ -152,7 +152,7 @@ void TfrmHata::btnPOSTAClick() {
 
 void TfrmHata::btnKAYDETClick() {
     QString dosya = dialoglar().kaydetDosyasi(this, QString(), QStringLiteral("Hata"),
-                                              QStringLiteral("*.html"));
+                                              QStringLiteral("*.html|*.html"));
     if (dosya.isEmpty()) return;
     if (QFileInfo(dosya).suffix().isEmpty()) dosya += QStringLiteral(".html");
     if (!HataRaporuKaydet(dosya, raporSatirlari())) {

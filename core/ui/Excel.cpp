@@ -16,20 +16,6 @@ namespace ui {
 
 namespace {
 
-bool sayiTuru(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 lxw_datetime lxwTarih(const QDateTime& d) {
     lxw_datetime t;
     t.year = d.date().year();
@@ -39,6 +25,13 @@ lxw_datetime lxwTarih(const QDateTime& d) {
     t.min = d.time().minute();
     t.sec = d.time().second() + d.time().msec() / 1000.0;
     return t;
+}
+
+// A cell holds 32 767 characters at most; the writer refuses a longer text
+// outright and would leave the cell empty, so the text is cut to fit.
+lxw_error metinYaz(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const QString& text, lxw_format* f) {
+    constexpr int kEnFazla = 32767;
+    return worksheet_write_string(ws, r, c, text.left(kEnFazla).toUtf8().constData(), f);
 }
 
 // Closes the workbook on every way out.
@@ -62,6 +55,12 @@ QString uzantiDegistir(const QString& fileName, const QString& extension) {
 }
 
 void xlsxYaz(const Grid& grid, const QString& fileName) {
+    // Rows past the sheet's last one would be dropped without a word.
+    const int satirlar = grid.kayitSayisi();
+    if (satirlar + 1 > int(LXW_ROW_MAX))
+        throw ExcelHatasi(QStringLiteral("Excel dosyası en fazla %1 satır alabilir; listede %2 satır var.")
+                              .arg(int(LXW_ROW_MAX) - 1)
+                              .arg(satirlar));
     const QByteArray path = QFile::encodeName(fileName);
     Kitap k;
     k.wb = workbook_new(path.constData());
@@ -90,12 +89,17 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
     const db::DataSet& d = grid.veri();
     for (int i = 0; i < cols.size(); ++i) {
         const GridSutun& s = grid.sutun(cols[i]);
-        worksheet_write_string(ws, 0, lxw_col_t(i), s.baslik.toUtf8().constData(), header);
+        metinYaz(ws, 0, lxw_col_t(i), s.baslik, header);
         worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), std::max(4.0, grid.sutunGenisligi(cols[i]) / 7.0),
                              nullptr);
     }
     const QList<int> order = grid.siraliVeriSatirlari();
     lxw_row_t r = 1;
+    auto tarihYaz = [&](lxw_row_t row, lxw_col_t col, const QDateTime& dt) {
+        if (!dt.isValid()) return;
+        lxw_datetime t = lxwTarih(dt);
+        worksheet_write_datetime(ws, row, col, &t, dt.time() == QTime(0, 0) ? date : dateTime);
+    };
     for (int dr : order) {
         for (int i = 0; i < cols.size(); ++i) {
             const int c = cols[i];
@@ -110,16 +114,12 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 bool ok = false;
                 const double n = v.toDouble(&ok);
                 if (ok) worksheet_write_number(ws, r, x, n, numberFormat(s.bicim));
-                else worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
+                else metinYaz(ws, r, x, v.toString(), nullptr);
                 break;
             }
-            case SutunTuru::Tarih: {
-                const QDateTime dt = tariheCevir(v);
-                if (!dt.isValid()) break;
-                lxw_datetime t = lxwTarih(dt);
-                worksheet_write_datetime(ws, r, x, &t, dt.time() == QTime(0, 0) ? date : dateTime);
+            case SutunTuru::Tarih:
+                tarihYaz(r, x, tariheCevir(v));
                 break;
-            }
             case SutunTuru::OnayKutusu:
                 worksheet_write_boolean(ws, r, x, dogruMu(v), nullptr);
                 break;
@@ -127,13 +127,11 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
                 break;
             default: {
                 if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-                    const QDateTime dt = tariheCevir(v);
-                    lxw_datetime t = lxwTarih(dt);
-                    worksheet_write_datetime(ws, r, x, &t, dt.time() == QTime(0, 0) ? date : dateTime);
-                } else if (sayiTuru(v)) {
+                    tarihYaz(r, x, tariheCevir(v));
+                } else if (sayiMi(v)) {
                     worksheet_write_number(ws, r, x, v.toDouble(), numberFormat(s.bicim));
                 } else if (v.typeId() != QMetaType::QByteArray) {
-                    worksheet_write_string(ws, r, x, v.toString().toUtf8().constData(), nullptr);
+                    metinYaz(ws, r, x, v.toString(), nullptr);
                 }
             }
             }
@@ -150,7 +148,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
 
 QString SaveToExcel(Grid& grid, QWidget* parent) {
     const QString chosen = dialoglar().kaydetDosyasi(parent ? parent : &grid, QStringLiteral("Excel'e Aktar"),
-                                                     QString(), qtDosyaFiltresi(QStringLiteral("Excel  (*.xls)|*.xls")));
+                                                     QString(), QStringLiteral("Excel  (*.xls)|*.xls"));
     if (chosen.trimmed().isEmpty()) return {};
     const QString target = uzantiDegistir(chosen, QStringLiteral("xlsx"));
     try {
@@ -177,7 +175,7 @@ QString ExportViewToExcel(const Grid& grid, const QString& fileName) {
             const QVariant& v = d.row(r - 1).at(c);
             if (!v.isValid() || v.isNull()) return biff8::Hucre::bos();
             if (v.typeId() == QMetaType::Bool) return biff8::Hucre::mantik(v.toBool());
-            if (sayiTuru(v)) return biff8::Hucre::numara(v.toDouble());
+            if (sayiMi(v)) return biff8::Hucre::numara(v.toDouble());
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
                 return biff8::Hucre::tarih(tariheCevir(v));
             if (v.typeId() == QMetaType::QByteArray) return biff8::Hucre::bos();

@@ -38,39 +38,17 @@ GridSutun GridSutun::sayi(QString ad, QString baslik, QString alan, QString bici
 
 bool dogruMu(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return v.toDouble() != 0.0;
-    default: {
-        const QString t = v.toString().trimmed();
-        return t.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1") ||
-               t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    }
-    }
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (sayiMi(v)) return v.toDouble() != 0.0;
+    const QString t = v.toString().trimmed();
+    return t.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1") ||
+           t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 namespace {
 
-bool sayisalTur(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
+// Numbers and booleans: values that sort and key pictures by their number.
+bool sayisalTur(const QVariant& v) { return sayiMi(v) || v.typeId() == QMetaType::Bool; }
 
 bool resimTuru(SutunTuru t) {
     return t == SutunTuru::DurumResmi || t == SutunTuru::GecmisResmi ||
@@ -269,7 +247,7 @@ QString GridModel::gosterilenMetin(int dataRow, int column) const {
         if (v.typeId() == QMetaType::QByteArray) return {};
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
             return tarihBicimle(v, s.bicim);
-        if (sayisalTur(v) && v.typeId() != QMetaType::Bool)
+        if (sayiMi(v))
             return s.bicim.isEmpty() ? sayiGenel(v.toDouble()) : sayiBicimle(v.toDouble(), s.bicim);
         if (!s.bicim.isEmpty()) {
             bool ok = false;
@@ -363,10 +341,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         try {
             const QString hint = p(HucreBaglami{veri_, dr, c, s});
             return hint.isEmpty() ? QVariant() : QVariant(hint);
-        } catch (const std::exception& e) {
-            // A hint that cannot be read is reported like any other failure.
-            if (hata_) hata_(e);
-            else HataYakala(QObject::parent(), e);
+        } catch (const std::exception&) {
+            // A hint that cannot be read is reported like any other failure,
+            // but from the event loop: a modal error dialog must not open
+            // inside the view's request for data. While one report waits,
+            // further failures of the same kind add nothing.
+            if (!hataBekliyor_) {
+                hataBekliyor_ = true;
+                auto* self = const_cast<GridModel*>(this);
+                QMetaObject::invokeMethod(
+                    self, [self, hata = std::current_exception()] { self->hataBildir(hata); },
+                    Qt::QueuedConnection);
+            }
             return {};
         }
     }
@@ -386,6 +372,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return dr;
     default:
         return {};
+    }
+}
+
+void GridModel::hataBildir(const std::exception_ptr& hata) {
+    hataBekliyor_ = false;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception& e) {
+        if (hata_) hata_(e);
+        else HataYakala(QObject::parent(), e);
     }
 }
 

@@ -44,7 +44,8 @@ public:
     void setIpucu(IpucuSaglayici p) { ipucu_ = std::move(p); }
     void setSatirStili(StilSaglayici p) { satirStili_ = std::move(p); invalidate(); }
     void setSatirRenkleri(const QColor& tek, const QColor& cift);
-    // Where a failing hint is reported; the program-wide handler by default.
+    // Where a failing hint is reported (from the event loop, once per burst of
+    // failures); the program-wide handler by default.
     void setHataIsleyici(std::function<void(const std::exception&)> h) { hata_ = std::move(h); }
 
     // The text a cell shows (what export of text cells and tests read).
@@ -72,6 +73,7 @@ private:
     void invalidate() { cacheRow_ = -1; }
     HucreStili stil(int viewRow, int column) const;
     QVariant resim(int dataRow, int column) const;
+    void hataBildir(const std::exception_ptr& hata);
 
     const QList<GridSutun>* sutunlar_;
     db::DataSet veri_;
@@ -85,6 +87,7 @@ private:
     StilSaglayici satirStili_;
     QColor tek_, cift_;
     std::function<void(const std::exception&)> hata_;
+    mutable bool hataBekliyor_ = false;
     mutable int cacheRow_ = -1, cacheCol_ = -1;
     mutable HucreStili cacheStyle_;
     mutable QCache<qint64, QPixmap> pictures_{64};

@@ -114,9 +114,10 @@ TfrmSorgu::TfrmSorgu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     btnEvet->setDefault(true);
     btnEvet->setAutoDefault(true);
     connect(btnEvet, &QPushButton::clicked, this, &QDialog::accept);
+    // Auto-default: Enter on a focused "Hayır" answers no, not the default yes.
     btnHayir = new QPushButton(QStringLiteral("Hayır"), this);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    btnHayir->setAutoDefault(false);
+    btnHayir->setAutoDefault(true);
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* picture = new QVBoxLayout;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <optional>
+
 #include "core/ui/DialogService.h"
 
 namespace {
@@ -17,6 +19,40 @@ QString& klasor() {
 
 QString anahtar(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
+}
+
+// The text after '=' of section/key as it stands in the file;
+// std::nullopt when absent. Names are matched ignoring case, as a Windows
+// reader does; a line with the exact names wins, since that is the one
+// QSettings (IniYaz) keeps up to date.
+std::optional<QString> hamDeger(const QString& path, const QString& section, const QString& key) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    std::optional<QString> benzer;
+    bool inSection = false;
+    bool exactSection = false;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            const QStringView name = end > 0 ? line.mid(1, end - 1).trimmed() : QStringView();
+            inSection = end > 0 && name.compare(section, Qt::CaseInsensitive) == 0;
+            exactSection = inSection && name == section;
+            continue;
+        }
+        if (!inSection) continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        const QStringView name = line.left(eq).trimmed();
+        if (name.compare(key, Qt::CaseInsensitive) != 0) continue;
+        const QString value = line.mid(eq + 1).trimmed().toString();
+        if (exactSection && name == key) return value;
+        if (!benzer) benzer = value;
+    }
+    return benzer;
 }
 
 }  // namespace
@@ -47,13 +83,29 @@ QString IniOku(const QString& fileName, const QString& section, const QString& k
         if (ini.status() != QSettings::NoError)
             failed = true;
         else
-            result = ini.value(anahtar(section, key), defaultValue).toString();
+            result = IniDegeri(ini, section, key, defaultValue);
     }
     if (failed) {
         dialoglar().sistemMesaji(QStringLiteral("Hata"), QStringLiteral("Ini dosyadan okunamadı"));
         return defaultValue;
     }
     return result;
+}
+
+QString IniDegeri(const QSettings& ini, const QString& section, const QString& key,
+                  const QString& defaultValue) {
+    const QVariant v = ini.value(anahtar(section, key));
+    // Where QSettings misreads a plain hand-written line (split at commas, cut
+    // at ';', names of another case) the line is taken as written. Quotes,
+    // escapes and '@' are QSettings' own forms (IniYaz writes them).
+    const auto raw = hamDeger(ini.fileName(), section, key);
+    const bool plain = raw && !raw->contains(QLatin1Char('"')) && !raw->contains(QLatin1Char('\\')) &&
+                       !raw->startsWith(QLatin1Char('@'));
+    if (plain && (!v.isValid() || v.typeId() == QMetaType::QStringList || raw->contains(QLatin1Char(';'))))
+        return *raw;
+    if (!v.isValid()) return defaultValue;
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 bool IniYaz(const QString& fileName, const QString& section, const QString& key,

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QSettings;
+
 // The program folder: where the settings files, the log file and Media/ live.
 // It is the installation folder once the installation has been found, until
 // then the folder of the executable.
@@ -15,6 +17,13 @@ QString ProgramDosyasi(const QString& fileName);
 // simply gives the default.
 QString IniOku(const QString& fileName, const QString& section, const QString& key,
                const QString& defaultValue);
+// One value of an INI file already opened with QSettings, read as a Windows
+// INI reader gives it: the text after '=' with surrounding blanks removed,
+// section and key matched ignoring case. QSettings alone would split an
+// unquoted value at commas and cut it at ';'. Values QSettings itself wrote
+// with quotes or escapes are read through QSettings.
+QString IniDegeri(const QSettings& ini, const QString& section, const QString& key,
+                  const QString& defaultValue = QString());
 // Writes a value; false on any error, silently.
 bool IniYaz(const QString& fileName, const QString& section, const QString& key,
             const QString& value);

@@ -10,7 +10,7 @@ namespace cp1254 {
 // (so Latin-1 text never changes length or meaning of its ASCII part), any
 // other one becomes '?'. A surrogate pair counts as one character.
 QByteArray encode(QStringView text);
-// Every byte maps to one character; the five bytes the code page leaves
+// Every byte maps to one character; the seven bytes the code page leaves
 // undefined map to the C1 control of the same code, as Windows does.
 QString decode(const QByteArray& bytes);
 

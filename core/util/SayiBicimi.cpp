@@ -131,6 +131,20 @@ QString excelSayiBicimi(const QString& mask) {
     return out.join(u';');
 }
 
+bool sayiMi(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString sayiGenel(double value) {
     if (value == 0.0 || std::isnan(value)) return QStringLiteral("0");
     QString t = QString::number(value, 'g', 15);

@@ -20,6 +20,10 @@ QString excelSayiBicimi(const QString& mask);
 // The general number format alone ("12,5", "-3", "0,125").
 QString sayiGenel(double value);
 
+// True when the value holds a number (integer or floating point; not a bool,
+// not numeric text): what is shown through a mask and exported as a number.
+bool sayiMi(const QVariant& value);
+
 // Reads a value as a date and time: QDate, QDateTime, or ISO text as the
 // embedded database stores it ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
 // Anything else gives an invalid QDateTime.

@@ -17,6 +17,12 @@ public:
         QString text;
         int kind;
     };
+    // What a save-file choice was asked with.
+    struct FileRequest {
+        QString caption;
+        QString defaultName;
+        QString filter;
+    };
 
     ScriptedDialogs() { previous_ = dialogServisiKur(this); }
     ~ScriptedDialogs() override { dialogServisiKur(previous_); }
@@ -26,7 +32,9 @@ public:
         questions.append(text);
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
-    QString kaydetDosyasi(QWidget*, const QString&, const QString&, const QString&) override {
+    QString kaydetDosyasi(QWidget*, const QString& caption, const QString& defaultName,
+                          const QString& filter) override {
+        fileRequests.append({caption, defaultName, filter});
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
     int calistir(QDialog* dialog) override {
@@ -50,6 +58,7 @@ public:
     QList<bool> answers;
     bool defaultAnswer = true;
     QStringList fileNames;
+    QList<FileRequest> fileRequests;
     QStringList shownDialogs;
     QStringList systemMessages;
     QMap<QString, std::function<int(QDialog*)>> handlers;

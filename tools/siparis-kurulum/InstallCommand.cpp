@@ -21,7 +21,9 @@ const char* kKurKullanim =
     "         [--guncelleme-kullanici USER] [--guncelleme-sifre PASS]\n"
     "         [--firma-unvan TEXT] [--firma-web URL] [--ebelge-adresi URL]\n"
     "  With the sqlite engine --veritabani is the database file, relative to DIR unless absolute.\n"
-    "  Without --program-anahtari a random key is made for the installation.\n";
+    "  Without --program-anahtari a random key is made for the installation.\n"
+    "  Any text option may be given as --OPTION-ortam VAR to take its value from the\n"
+    "  environment variable VAR (keeps passwords out of the process list and history).\n";
 
 using Atayici = std::function<void(KurulumDegerleri&, const QString&)>;
 
@@ -96,6 +98,16 @@ Ayrisim ayristir(const QStringList& args) {
                 return a;
             }
             value = args[++i];
+        }
+        // --vt-sifre-ortam VAR: the value of --vt-sifre from the environment.
+        if (name.endsWith(QLatin1String("-ortam")) && metinSecenekleri().contains(name.chopped(6))) {
+            const QByteArray var = value.toLocal8Bit();
+            if (var.isEmpty() || !qEnvironmentVariableIsSet(var.constData())) {
+                a.hata = QStringLiteral("--%1: ortam değişkeni tanımlı değil: %2").arg(name, value);
+                return a;
+            }
+            name.chop(6);
+            value = qEnvironmentVariable(var.constData());
         }
         if (name != QLatin1String("klasor") && !metinSecenekleri().contains(name) &&
             !sayiSecenekleri().contains(name)) {

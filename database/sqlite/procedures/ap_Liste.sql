@@ -22,11 +22,11 @@
 --   KMP, YENI    products with a campaign in force, new products;
 --   ISPLASIYER   representatives also see passive products (AKTIF = 0).
 --
--- Row limit and order: at most 200 rows. The products whose code or
+-- Row limit and order: at most 100 rows. The products whose code or
 -- manufacturer code equals the text come first, then those whose code begins
 -- with it or holds it without separators, then the others; within each part
 -- rows are sorted by product code.
--- When more than 200 products qualify, the list holds the first 200 of them
+-- When more than 100 products qualify, the list holds the first 100 of them
 -- in catalogue order (the order in which products were entered); the user
 -- narrows the text to see the rest. Products are chosen through the search
 -- indexes (TB_STOKARAMA, TB_STOKKODARAMA) or the index of the most selective
@@ -46,7 +46,7 @@ SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10),
        CASE WHEN ifnull(:KMP, 0) <> 0 THEN 1 ELSE 0 END AS KMP,
        CASE WHEN ifnull(:YENI, 0) <> 0 THEN 1 ELSE 0 END AS YENI,
        CASE WHEN ifnull(:ISPLASIYER, 0) <> 0 THEN 1 ELSE 0 END AS ISPLASIYER,
-       200 AS SATIR_SINIRI;
+       100 AS SATIR_SINIRI;
 -- @ata
 SELECT af_EngChange(:METIN_TEMIZ) AS ARAMA_METNI;
 

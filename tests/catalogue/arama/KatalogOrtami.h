@@ -41,6 +41,8 @@ public:
     QString aktifSayfa() const override { return aktif; }
     void nesneGorunur(const QString& ad, bool on) override { gorunurluk.insert(ad, on); }
     void oturumuKapat() override { ++kapatma; }
+    void cariPaneliYenile() override {}
+    QByteArray siparisSesi() const override { return {}; }
     bool ProgramAktifMi() override { return true; }
     const AyarEkranDegerleri& ekranAyarlari() const override { return ekran; }
     QTimer* zamanlayici(const QString&) const override { return nullptr; }

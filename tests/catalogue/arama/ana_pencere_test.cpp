@@ -48,6 +48,7 @@ TEST(AnaPencere, AramaSayfasiKayitVeAyarlar) {
         auto* excel = sayfa->findChild<QAction*>(QStringLiteral("mnItemArama_Excel"));
         ASSERT_NE(excel, nullptr);
         EXPECT_TRUE(excel->isVisible());
+        EXPECT_FALSE(sayfa->findChild<QAction*>(QStringLiteral("mmSiparisBakiye"))->isVisible());
 
         sayfa->edtHizliArama->setText(QStringLiteral("BALATA"));
         EXPECT_TRUE(w.aramaKriteriVar());
@@ -55,6 +56,16 @@ TEST(AnaPencere, AramaSayfasiKayitVeAyarlar) {
         EXPECT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A1"));
         w.aramaTemizle();
         EXPECT_FALSE(sayfa->listeAcik());
+
+        // A representative's settings load shows the order-balance items of the list.
+        ProgramUser().KullaniciTipi = 1;
+        ProgramUser().Plasiyermi = QStringLiteral("E");
+        w.AyarlariYukle();
+        EXPECT_TRUE(sayfa->findChild<QAction*>(QStringLiteral("mmSiparisBakiye"))->isVisible());
+        EXPECT_TRUE(sayfa->findChild<QAction*>(QStringLiteral("mmSiparisBakiyeCari"))->isVisible());
+        EXPECT_TRUE(sayfa->findChild<QAction*>(QStringLiteral("mmStokHareket"))->isVisible());
+        EXPECT_EQ(sayfa->cmbAna->count(), 1);  // "TÜMÜ" once, however often the settings load
+        EXPECT_EQ(sayfa->cmbMarka->count(), 2);
     }
     SayfaKayit::ortak().temizle();
     DataListeModul().dbSirket.close();

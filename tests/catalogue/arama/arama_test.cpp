@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -257,9 +260,21 @@ TEST_F(Arama, GorunumDegisimi) {
     sayfa->btnGorunumClick();
     EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("En az bir kriter seçmelisiniz...")});
     EXPECT_EQ(sayfa->ListeProseduru, QStringLiteral("ap_Liste"));
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    calistir(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('A100','a.png',:b)"),
+             {{QStringLiteral("b"), png}});
     sayfa->edtHizliArama->setText(QStringLiteral("BALATA"));
     sayfa->btnGorunumClick();
     EXPECT_EQ(sayfa->ListeProseduru, QStringLiteral("ap_ListeNew"));
+    // The catalogue view shows the picture itself.
+    const QVariant resim = sayfa->urunGrid->view()->model()->index(
+        0, sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewResim"))).data(Qt::DecorationRole);
+    EXPECT_FALSE(resim.value<QPixmap>().isNull());
     EXPECT_EQ(sayfa->btnGorunum->text(), QStringLiteral("Liste Görünüm"));
     EXPECT_EQ(sayfa->btnGorunum->property("Tag").toInt(), 1);
     const int r = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewResim"));

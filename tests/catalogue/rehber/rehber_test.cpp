@@ -214,6 +214,27 @@ TEST_F(Rehber, KeysChooseSearchAndCancelAsTheUserExpects) {
         EXPECT_EQ(r.RehberCreate(rbCari, true), "") << how;
     }
 
+    // Enter on a focused button presses that button, and "Bul" is the
+    // default again once the focus leaves it
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        f->btnHayir->setFocus();
+        EXPECT_FALSE(f->btnBul->isDefault());
+        f->aramaAlani("il")->setFocus();
+        EXPECT_TRUE(f->btnBul->isDefault());
+        f->btnHayir->setFocus();
+        QTest::keyClick(f->btnHayir, Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "");
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        QTest::keyClick(f->grdRehber->view(), Qt::Key_Down);
+        f->btnEvet->setFocus();
+        QTest::keyClick(f->btnEvet, Qt::Key_Return);
+    });
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "C200");
+
     // confirming an unsearched or empty list does nothing
     onForm(dialogs, [&](TBaseRehberForm* f) {
         QTest::mouseClick(f->btnEvet, Qt::LeftButton);
@@ -246,6 +267,11 @@ TEST_F(Rehber, RestrictionsNarrowTheListAndCannotWidenOrChangeTheStatement) {
     EXPECT_EQ(listed(&empty), QStringList({"C100", "C200", "C300", "C400"}));
     const QStringList p1{"and PLASIYER_KODU = 'P1'"};
     EXPECT_EQ(listed(&p1), QStringList({"C100", "C300"}));
+    // a blank line (a representative without a restriction) adds no condition
+    const QStringList blank{""};
+    EXPECT_EQ(listed(&blank), QStringList({"C100", "C200", "C300", "C400"}));
+    const QStringList blankAndP1{"  ", "and PLASIYER_KODU = 'P1'", ""};
+    EXPECT_EQ(listed(&blankAndP1), QStringList({"C100", "C300"}));
     const QStringList two{"and PLASIYER_KODU = 'P1'", "AND il in ('Ankara', 'Bursa')"};
     EXPECT_EQ(listed(&two), QStringList({"C300"}));
     // an OR stays inside its own line
@@ -303,6 +329,30 @@ TEST_F(Rehber, ADatabaseErrorGoesToTheErrorDialogAndTheFormStaysOpen) {
     TRehber r(tdb.connection());
     EXPECT_EQ(r.RehberCreate(rbCari, true, &unknownColumn), "");
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialogs.shownDialogs.filter("frmHata").size(), 1);
+}
+
+TEST_F(Rehber, AFailedSearchAfterAGoodOneLeavesNothingToChoose) {
+    // the rows of the earlier search must not stay on screen as if they were
+    // the answer to the failed one
+    int rowsAfterFailure = -1;
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->btnBulClick();
+        ASSERT_EQ(f->grdRehber->kayitSayisi(), 4);
+        f->SortField = QStringLiteral("YOK_BOYLE_KOLON");
+        f->btnBulClick();
+        rowsAfterFailure = f->grdRehber->kayitSayisi();
+        EXPECT_FALSE(f->listelendi());
+        QTest::mouseClick(f->btnEvet, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        f->SortField = QStringLiteral("cari_kod");  // searching again works
+        f->btnBulClick();
+        EXPECT_EQ(f->grdRehber->kayitSayisi(), 4);
+        QTest::mouseClick(f->btnEvet, Qt::LeftButton);
+    });
+    TRehber r(tdb.connection());
+    EXPECT_EQ(r.RehberCreate(rbCari, true), "C100");
+    EXPECT_EQ(rowsAfterFailure, 0);
     EXPECT_EQ(dialogs.shownDialogs.filter("frmHata").size(), 1);
 }
 

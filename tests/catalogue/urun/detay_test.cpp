@@ -133,6 +133,20 @@ TEST_F(Detay, GeriIleriListedeGezer) {
     EXPECT_TRUE(dlg.shownDialogs.isEmpty());
 }
 
+TEST_F(Detay, BosalanListedeGezinmeCokertmez) {
+    resimEkle(QStringLiteral("A100"), QStringLiteral("a.png"), resimBaytlari("PNG"));
+    ara(QStringLiteral("BALATA"));
+    TfrmResim f(DataListeModul().dbSirket);
+    f.sStok = QStringLiteral("A100");
+    f.fquery = sayfa->urunGrid->grid();
+    f.FormShow();
+    EXPECT_EQ(f.pageResim->count(), 1);
+    sayfa->actTemizleExecute();  // the list behind the viewer goes
+    f.btnIleri->click();
+    f.btnGeri->click();
+    EXPECT_EQ(f.pageResim->count(), 0);
+}
+
 TEST_F(Detay, BilgiPaneliVeKopyaKorumasi) {
     calistir(QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('A200','Şartname: 5 yıl garanti')"));
     ara(QStringLiteral("YAĞ"));
@@ -185,6 +199,11 @@ TEST_F(Detay, GridIpuclari) {
     EXPECT_TRUE(ipucu("grdAramaViewListeFiyati").contains(QStringLiteral("Net Fiyat : ")));
     const QVariant kdvli = sayfa->qryListe().value(0, QStringLiteral("KDVNETMALIYET"));
     EXPECT_EQ(ipucu("grdAramaViewSizinFiat"), urun::fiyatIpucu(kdvli));
+    // This edition's VAT-inclusive sales price in the description column, in the TL format.
+    const int acik = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewAciklama"));
+    const QString fiyat = g->hucreMetni(0, acik);
+    EXPECT_TRUE(fiyat.endsWith(QStringLiteral(" TL"))) << fiyat.toStdString();
+    EXPECT_TRUE(fiyat.contains(QLatin1Char(','))) << fiyat.toStdString();
     // "3ARA" reads the legend label's current text.
     sayfa->lblStokDurumInfoArayiniz->setText(QStringLiteral("Lütfen arayınız"));
     EXPECT_EQ(sayfa->urunGrid->arayinizMetni(), QStringLiteral("Lütfen arayınız"));

@@ -203,9 +203,25 @@ TEST(Kurulum, RewritingKeepsOtherFilesAndReplacesTheInstallation) {
     log.write("satir\n");
     log.close();
 
+    // What the login wrote stays; the connection is the new installation's.
+    QFile ayarlar(QDir(dir).filePath(QStringLiteral("Ayarlar.ini")));
+    ASSERT_TRUE(ayarlar.open(QIODevice::Append));
+    ayarlar.write("\n[Giris]\nbayi_kodu=C100, \xC5\x9Eube\nTerminal=7\nlocal=-1\nPassChk=-1\nPass=QUJD+/==\n");
+    ayarlar.close();
+
     v.musteri = QStringLiteral("C200");
     v.programAnahtari = QStringLiteral("Baska-Anahtar-123456");
+    v.sunucu = QStringLiteral("db-yeni.dorvelan.test");
     KurulumYaz(dir, v);
+    QSettings giris(QDir(dir).filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
+    const std::pair<const char*, const char*> kept[] = {
+        {"Giris/bayi_kodu", "C100, Şube"}, {"Giris/Terminal", "7"}, {"Giris/local", "-1"},
+        {"Giris/PassChk", "-1"},           {"Giris/Pass", "QUJD+/=="}};
+    for (const auto& [key, value] : kept)
+        EXPECT_EQ(giris.value(QLatin1String(key)).toString(), QString::fromUtf8(value)) << key;
+    EXPECT_EQ(AyarCozAes(giris.value(QStringLiteral("Connect/Host")).toString(),
+                         Kurulum::oku(dir).ayarAnahtari()),
+              QStringLiteral("db-yeni.dorvelan.test"));
     const Kurulum k = Kurulum::oku(dir);
     EXPECT_EQ(KurulumBilgisiOku(dir, QStringLiteral("Musteri"), k.ayarAnahtari()), QStringLiteral("C200"));
     EXPECT_TRUE(QFile::exists(QDir(dir).filePath(QStringLiteral("Siparis.log"))));
@@ -228,6 +244,30 @@ TEST(Kurulum, MissingInstallationIsReported) {
     f.write("[Program]\nBaslik=x\n");
     f.close();
     EXPECT_THROW(Kurulum::oku(tmp.path()), KurulumHatasi);  // no program key
+}
+
+TEST(Kurulum, HandEditedPlainValuesReadAsWritten) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("k"));
+    KurulumYaz(dir, ornek());
+    // An installer replaces the [Firma] section by hand, without QSettings' quoting.
+    QFile f(QDir(dir).filePath(QStringLiteral("Kurulum.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    const qsizetype from = text.indexOf("[Firma]");
+    ASSERT_GE(from, 0);
+    const qsizetype to = text.indexOf("\n[", from + 1);
+    text.remove(from, (to < 0 ? text.size() : to + 1) - from);
+    text += "\n[firma]\nUnvan=Dorvelan Otomotiv, Yedek Par\xC3\xA7" "a A.\xC5\x9E.\n"
+            "EBelgeAdresi = https://ebelge.test/giris;oturum=1\n";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    const Kurulum k = Kurulum::oku(dir);
+    EXPECT_EQ(k.firmaUnvan, QStringLiteral("Dorvelan Otomotiv, Yedek Parça A.Ş."));
+    EXPECT_EQ(k.eBelgeAdresi, QStringLiteral("https://ebelge.test/giris;oturum=1"));
+    EXPECT_EQ(k.vtAdi(), QStringLiteral("SiparisVeritabani"));
 }
 
 TEST(Kurulum, FolderFromArgumentsOrEnvironment) {

@@ -2,6 +2,9 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/DbError.h"
+#include "core/db/Field.h"
+
+#include <limits>
 
 using db::DataSet;
 
@@ -46,4 +49,13 @@ TEST(DataSet, LocateExactCaseInsensitiveAndPartial) {
     EXPECT_EQ(d.recNo(), 2);
     EXPECT_TRUE(d.locate("CARI_ISIM", "Işık", false, true));
     EXPECT_EQ(d.recNo(), 1);
+}
+
+TEST(Field, RealsReadAsTextWithoutAFractionWhenWhole) {
+    const std::pair<double, const char*> cases[] = {
+        {12.0, "12"},       {12.5, "12.5"},    {-3.0, "-3"},   {-0.0, "0"},
+        {1e20, "1e+20"},    {-1e300, "-1e+300"}, {0.1 + 0.2, "0.3"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(db::Field("X", v).asString(), text) << v;
 }

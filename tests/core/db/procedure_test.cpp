@@ -81,6 +81,50 @@ TEST(ProcedureSource, HeaderAndMarkersAreParsed) {
         EXPECT_THROW(db::sqltext::parseProcedure(bad), DbError) << bad;
 }
 
+TEST(ProcedureSource, OnlyWritesOutsideItsOwnTemporaryTablesTakeTheWriteLock) {
+    const struct {
+        const char* body;
+        bool writes;
+    } cases[] = {
+        {"CREATE TEMP TABLE IF NOT EXISTS aday (k TEXT);\nDELETE FROM aday;\nINSERT INTO aday SELECT 1;", false},
+        {"CREATE TEMPORARY TABLE aday (k TEXT);\nINSERT OR REPLACE INTO aday VALUES (1);", false},
+        {"INSERT INTO temp.aday VALUES (1);\nUPDATE temp.aday SET k = 2;", false},
+        {"SELECT replace(:A, 'x', 'y');", false},
+        {"CREATE TEMP TABLE aday (k TEXT);\nINSERT INTO tb_not SELECT k FROM aday;", true},
+        {"UPDATE OR IGNORE tb_not SET metin = '';", true},
+        {"DELETE FROM main.aday;", true},
+        {"EXEC ap_Baska :A;", true},
+    };
+    for (const auto& c : cases) {
+        const auto src = db::sqltext::parseProcedure(QStringLiteral("-- ap_T(@A text)\n") + QString::fromUtf8(c.body));
+        EXPECT_EQ(src.writes, c.writes) << c.body;
+    }
+}
+
+TEST(ProcedureLock, AReadingProcedureRunsWhileAnotherProgramHoldsTheWriteLock) {
+    TempDatabase t(dbTestSchema(), dbTestViews());
+    t.connection().execute("INSERT INTO TB_CARISABIT (CARI_KOD) VALUES ('C9')");
+    db::ConnectionInfo info = t.info("okuyucu");
+    info.connectTimeout = 1;  // a call that queued for the write lock would fail within a second
+    db::Connection reader(QStringLiteral("dbOkuyucu"));
+    reader.open(info);
+    auto writer = t.openAnother("yazici");
+    writer->beginTransaction();
+    writer->execute("INSERT INTO tb_not (cari_kod, metin, tutar) VALUES ('C9', 'kilit', 1)");
+    reader.registerProcedure(QStringLiteral(
+        "-- ap_Aday(@CARIKOD text)\n"
+        "CREATE TEMP TABLE IF NOT EXISTS aday (k TEXT);\n"
+        "DELETE FROM aday;\n"
+        "INSERT INTO aday SELECT metin FROM tb_not WHERE cari_kod = :CARIKOD;\n"
+        "-- @sonuc\n"
+        "SELECT count(*) AS ADET FROM aday;\n"));
+    Query q(reader, "EXEC ap_Aday :CARIKOD");
+    q.setParam("CARIKOD", "C9");
+    EXPECT_NO_THROW(q.open());
+    EXPECT_EQ(q.field("ADET").asInteger(), 0);  // the uncommitted row is not seen
+    writer->rollback();
+}
+
 TEST_F(ProcTest, StoredProcReturnsRowsAndOutputs) {
     StoredProc sp(c, "ap_NotEkle");
     sp.setParam("@CARIKOD", "C1").setParam("@metin", "ilk").setParam("@TUTAR", 10.5);
@@ -216,6 +260,10 @@ TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
         {"x", 7.9, 3, "H", "2026-01-02", "textintegerrealinteger", 7, 0, "2026-01-02 00:00:00"},
         {"x", "", "", true, QDateTime(QDate(2026, 1, 2), QTime(10, 0)), "textintegerrealinteger", 0, 1,
          "2026-01-02 10:00:00"},
+        // Integers beyond a double's 53 bits keep every digit.
+        {"x", qlonglong(9007199254740993LL), 1, 0, "2026-01-02", "textintegerrealinteger", 9007199254740993LL, 0,
+         "2026-01-02 00:00:00"},
+        {"x", -7.9, 1, 0, "2026-01-02", "textintegerrealinteger", -7, 0, "2026-01-02 00:00:00"},
     };
     for (const auto& k : cases) {
         StoredProc sp(c, "ap_Tipler");
@@ -227,7 +275,8 @@ TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
         EXPECT_EQ(sp.field("D").asString(), k.dv);
     }
     for (const char* bad : {"EXEC ap_Tipler 'a', 'on iki', 1, 1, NULL", "EXEC ap_Tipler 'a', 1, 'x', 1, NULL",
-                            "EXEC ap_Tipler 'a', 1, 1, 'belki', NULL", "EXEC ap_Tipler 'a', 1, 1, 1, 'dün'"}) {
+                            "EXEC ap_Tipler 'a', 1, 1, 'belki', NULL", "EXEC ap_Tipler 'a', 1, 1, 1, 'dün'",
+                            "EXEC ap_Tipler 'a', 1e30, 1, 1, NULL", "EXEC ap_Tipler 'a', '-1e19', 1, 1, NULL"}) {
         try {
             Query(c, bad).open();
             ADD_FAILURE() << bad;

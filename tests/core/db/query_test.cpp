@@ -252,6 +252,48 @@ TEST_F(QueryTest, ExecuteReportsAffectedRowsAndTheCommandTimeOutStopsLongStateme
     EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM TB_CARISABIT").toInt(), 2);
 }
 
+TEST_F(QueryTest, OnlyRowsChangedByTheTextItselfCount) {
+    addCustomer("C1", "a");
+    addCustomer("C2", "b");
+    addCustomer("C3", "c");
+    const struct {
+        const char* sql;
+        qint64 affected;
+    } cases[] = {
+        {"UPDATE TB_CARISABIT SET BAKIYE = 1", 3},
+        // Statements that change no rows do not repeat the previous count.
+        {"CREATE TEMP TABLE t_sayim (x INTEGER)", 0},
+        {"UPDATE TB_CARISABIT SET BAKIYE = 2 WHERE CARI_KOD = 'C1'", 1},
+        {"DROP TABLE t_sayim", 0},
+        {"UPDATE TB_CARISABIT SET BAKIYE = 3; CREATE TEMP TABLE t_iki (x INTEGER); DROP TABLE t_iki", 3},
+        {"UPDATE TB_CARISABIT SET BAKIYE = 4 WHERE CARI_KOD = 'YOK'", 0},
+    };
+    for (const auto& k : cases) {
+        Query q(c, QString::fromUtf8(k.sql));
+        EXPECT_EQ(q.execute(), k.affected) << k.sql;
+    }
+    // The inserted row's id belongs to the insert only.
+    Query ins(c, "INSERT INTO tb_not (cari_kod, metin) VALUES ('C1', 'x')");
+    ins.execute();
+    const QVariant id = ins.lastInsertId();
+    EXPECT_TRUE(id.isValid());
+    for (const char* sql : {"UPDATE tb_not SET metin = 'y'", "INSERT OR IGNORE INTO TB_CARISABIT (CARI_KOD) VALUES ('C1')",
+                            "CREATE TEMP TABLE t_id (x INTEGER)"}) {
+        Query q(c, QString::fromUtf8(sql));
+        q.execute();
+        EXPECT_FALSE(q.lastInsertId().isValid()) << sql;
+    }
+    ins.execute();
+    EXPECT_EQ(ins.lastInsertId().toLongLong(), id.toLongLong() + 1);
+    // A procedure's count is the rows its statements changed.
+    c.registerProcedure("-- ap_Sayim(@K text)\n"
+                        "CREATE TEMP TABLE IF NOT EXISTS t_p (x INTEGER);\n"
+                        "UPDATE TB_CARISABIT SET BAKIYE = 5 WHERE CARI_KOD <> :K;\n"
+                        "DROP TABLE t_p;\n");
+    Query p(c, "EXEC ap_Sayim 'C1'");
+    EXPECT_EQ(p.execute(), 2);
+}
+
 TEST_F(QueryTest, RowsCanBeHandedOverAsADataSet) {
     addCustomer("C1", "a");
     addCustomer("C2", "b");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -163,6 +164,22 @@ TEST_F(HataYakalaTest, CikisMayTakeTheMainWindowAndTheDialogWithIt) {
     HataYakala(nullptr, std::runtime_error("çık"), baglam);
     EXPECT_EQ(oturumKapandi, 1);
     EXPECT_TRUE(baglam.anaPencere.isNull());
+}
+
+TEST(HataZamanDamgasiTest, ShortDateAndTimeOfDayWithoutAZone) {
+    const struct {
+        QDateTime an;
+        const char* beklenen;
+    } durumlar[] = {
+        {QDateTime(QDate(2026, 1, 5), QTime(9, 5, 7)), "5.01.2026 09:05:07"},
+        {QDateTime(QDate(2026, 12, 20), QTime(23, 59, 59, 900)), "20.12.2026 23:59:59"},
+        {QDateTime(QDate(2026, 3, 1), QTime(0, 0)), "1.03.2026 00:00:00"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(hataZamanDamgasi(d.an), QString::fromUtf8(d.beklenen));
+    // the log line begins with it and keeps its five fields apart
+    const QDateTime an(QDate(2026, 1, 5), QTime(9, 5, 7));
+    EXPECT_EQ(hataLogSatiri(an, QStringLiteral("frmListeMain"), QStringLiteral("DbError"), QStringLiteral("a : b")),
+              QStringLiteral("5.01.2026 09:05:07 : frmListeMain :  : DbError : a : b"));
 }
 
 TEST(HataSinifAdiTest, NamesByDynamicType) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "PostaCozumu.h"
 #include "SmtpTestSunucusu.h"
@@ -123,6 +124,9 @@ TEST_F(TfrmHataTest, KaydetWritesTheReportAndACancelledChoiceKeepsTheDialogOpen)
     auto dlg = pencere();
     tikla(dlg.get(), "btnKAYDET");  // no file chosen
     EXPECT_EQ(kapandi->count(), 0);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].defaultName, QStringLiteral("Hata"));
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("*.html|*.html"));
 
     dialogs.fileNames << dir.filePath(QStringLiteral("Hata"));
     tikla(dlg.get(), "btnKAYDET");
@@ -153,6 +157,31 @@ TEST_F(TfrmHataTest, DevamOnlyClosesAndCikisEndsTheSession) {
     EXPECT_EQ(kapandi->count(), 1);
     EXPECT_EQ(oturumKapandi, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(TfrmHataTest, EnterPressesTheFocusedButtonAndOtherwiseDevam) {
+    // "Çıkış" must not be reached by an Enter meant for another button, and an
+    // Enter on "Çıkış" must not merely continue.
+    const struct {
+        const char* odak;
+        int oturum;
+    } durumlar[] = {{"", 0}, {"btnDEVAM", 0}, {"btnExit", 1}};
+    for (const auto& d : durumlar) {
+        oturumKapandi = 0;
+        auto dlg = pencere();
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        QWidget* hedef = dlg.get();
+        if (*d.odak) {
+            hedef = dlg->findChild<QPushButton*>(QString::fromLatin1(d.odak));
+            hedef->setFocus();
+            ASSERT_TRUE(hedef->hasFocus()) << d.odak;
+        }
+        QTest::keyClick(hedef, Qt::Key_Return);
+        EXPECT_EQ(kapandi->count(), 1) << d.odak;
+        EXPECT_EQ(oturumKapandi, d.oturum) << d.odak;
+    }
 }
 
 TEST_F(TfrmHataTest, HataGonderMailsTheReportToTheErrorMailbox) {

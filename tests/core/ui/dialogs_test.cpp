@@ -71,7 +71,8 @@ TEST(TfrmSorgu, EvetAnswersYesHayirAndEscapeAnswerNo) {
         int expected;
     };
     const Case cases[] = {{"Evet", QDialog::Accepted}, {"Hayır", QDialog::Rejected},
-                          {"Escape", QDialog::Rejected}, {"Enter", QDialog::Accepted}};
+                          {"Escape", QDialog::Rejected}, {"Enter", QDialog::Accepted},
+                          {"Enter on Hayır", QDialog::Rejected}, {"Enter on Evet", QDialog::Accepted}};
     for (const Case& c : cases) {
         TfrmSorgu dlg;
         dlg.mesajAyarla(QStringLiteral("Silinsin mi?"));
@@ -85,6 +86,13 @@ TEST(TfrmSorgu, EvetAnswersYesHayirAndEscapeAnswerNo) {
             QTest::keyClick(&dlg, Qt::Key_Escape);
         } else if (how == "Enter") {
             QTest::keyClick(&dlg, Qt::Key_Return);
+        } else if (how.startsWith("Enter on ")) {
+            dlg.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            auto* b = dlg.findChild<QPushButton*>(how.endsWith("Hayır") ? "btnHayir" : "btnEvet");
+            b->setFocus();
+            ASSERT_TRUE(b->hasFocus());
+            QTest::keyClick(b, Qt::Key_Return);
         } else {
             for (auto* b : dlg.findChildren<QPushButton*>())
                 if (b->text() == how) QTest::mouseClick(b, Qt::LeftButton);

@@ -86,12 +86,52 @@ TEST(SaveToExcel, WritesVisibleColumnsAllRowsAsNativeCellsUnderTheXlsxName) {
     EXPECT_TRUE(styles.contains("formatCode=\"dd.mm.yyyy\""));
 }
 
+TEST(SaveToExcel, TextLongerThanACellHoldsIsCutNotLost) {
+    QTemporaryDir dir;
+    Grid g(QStringLiteral("grdNotView"));
+    g.sutunEkle(GridSutun::metin("grdNotViewKod", "Kod", "KOD"));
+    g.sutunEkle(GridSutun::metin("grdNotViewNot", "Not", "NOT"));
+    const QString uzun = QString(40000, QChar(u'ğ'));
+    g.setVeri(db::DataSet({"KOD", "NOT"}, {{"K1", uzun}, {"K2", "kısa"}}));
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = {dir.filePath("notlar")};
+    const QString written = SaveToExcel(g);
+    ASSERT_EQ(written, dir.filePath("notlar.xlsx"));
+    const QString strings = QString::fromUtf8(unzip(written, "xl/sharedStrings.xml"));
+    ASSERT_FALSE(strings.isEmpty()) << "unzip is needed for this test";
+    EXPECT_TRUE(strings.contains(QString(32767, QChar(u'ğ'))));
+    EXPECT_FALSE(strings.contains(QString(32768, QChar(u'ğ'))));
+    EXPECT_TRUE(strings.contains("kısa"));
+    const QString sheet = QString::fromUtf8(unzip(written, "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(cellXml(sheet, "B2").contains("t=\"s\"")) << cellXml(sheet, "B2").toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(SaveToExcel, MoreRowsThanASheetHoldsAreRefusedNotCut) {
+    QTemporaryDir dir;
+    QList<QVariantList> rows;
+    rows.reserve(1048576);
+    for (int i = 0; i < 1048576; ++i) rows.append(QVariantList{i});
+    Grid g(QStringLiteral("grdCokView"));
+    g.sutunEkle(GridSutun::metin("grdCokViewN", "N", "N"));
+    g.setVeri(db::DataSet({"N"}, std::move(rows)));
+    ScriptedDialogs dialogs;
+    dialogs.fileNames = {dir.filePath("cok")};
+    EXPECT_TRUE(SaveToExcel(g).isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Excel dosyası en fazla 1048575 satır alabilir; listede 1048576 satır var.");
+    EXPECT_FALSE(QFile::exists(dir.filePath("cok.xlsx")));
+}
+
 TEST(SaveToExcel, CancelWritesNothingAndAnUnwritablePlaceIsReported) {
     QTemporaryDir dir;
     Liste l;
     ScriptedDialogs dialogs;
     EXPECT_TRUE(SaveToExcel(l.grid).isEmpty());  // no file chosen
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Excel  (*.xls)|*.xls");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     dialogs.fileNames = {dir.filePath("yok/klasor/liste")};

@@ -182,8 +182,16 @@ TEST(Grid, HintsComeFromColumnOrGridProvidersAndFailuresAreReported) {
     EXPECT_FALSE(u.at(1, 6, Qt::ToolTipRole).isValid());  // empty hint: none
     EXPECT_EQ(u.at(1, 2, Qt::ToolTipRole).toString(), "Kod: A9");
     EXPECT_FALSE(u.at(0, 3, Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(u.at(1, 3, Qt::ToolTipRole).isValid());
+    // reported from the event loop, not inside the view's request for data,
+    // and once for failures that come before the report is made
+    EXPECT_TRUE(errors.isEmpty());
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("YOK_BOYLE_ALAN"));
+    EXPECT_FALSE(u.at(0, 3, Qt::ToolTipRole).isValid());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(errors.size(), 2);
     EXPECT_EQ(g.model()->headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString(), "Durum açıklaması");
 
     // the view shows the provider's text when the pointer rests on the cell
@@ -332,4 +340,20 @@ TEST(Grid, LargeSetsLoadInBatchesButSortAndSumOverAllRows) {
     EXPECT_EQ(g.model()->rowCount(), n);
     EXPECT_FALSE(g.model()->canFetchMore({}));
     EXPECT_EQ(g.model()->data(g.model()->index(n - 1, 1)).toString(), "0");
+}
+
+TEST(Grid, FlagValuesAreTruthyOnlyWhenTheySayYes) {
+    const struct {
+        QVariant v;
+        bool beklenen;
+    } durumlar[] = {
+        {QVariant(true), true},        {QVariant(false), false},     {QVariant(1), true},
+        {QVariant(0), false},          {QVariant(-3), true},         {QVariant(qlonglong(2)), true},
+        {QVariant(0.0), false},        {QVariant(0.5), true},        {QVariant(0.5f), true},
+        {QVariant(0.0f), false},       {QVariant("E"), true},        {QVariant(" e "), true},
+        {QVariant("H"), false},        {QVariant("1"), true},        {QVariant("0"), false},
+        {QVariant("true"), true},      {QVariant("TRUE"), true},     {QVariant("Evet"), false},
+        {QVariant(""), false},         {QVariant(), false},          {QVariant(QMetaType(QMetaType::Int)), false},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(ui::dogruMu(d.v), d.beklenen) << d.v.toString().toStdString();
 }

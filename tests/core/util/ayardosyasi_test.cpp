@@ -50,6 +50,63 @@ TEST_F(AyarDosyasiTest, ReadsAFileWrittenByHand) {
               QStringLiteral("-1"));
 }
 
+TEST_F(AyarDosyasiTest, HandWrittenValuesReadAsWrittenWhateverTheirCharacters) {
+    QFile f(dir.filePath(QStringLiteral("El.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; a comment line\r\n[Firma]\r\nUnvan = Dorvelan Otomotiv, San. ve Tic. A.\xC5\x9E.\r\n"
+            "Adres=https://x.test/a;b?c=1,2\r\n[connect]\r\nhost=kucuk\r\nBos=\r\n");
+    f.close();
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;  // UTF-8
+    } cases[] = {
+        {"Firma", "Unvan", "Dorvelan Otomotiv, San. ve Tic. A.Ş."},  // not split at the comma
+        {"Firma", "Adres", "https://x.test/a;b?c=1,2"},              // not cut at ';'
+        {"Connect", "Host", "kucuk"},                                // section and key ignore case
+        {"CONNECT", "bos", ""},
+        {"Firma", "Yok", "varsayilan"},
+        {"Yok", "Unvan", "varsayilan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniOku(QStringLiteral("El.ini"), QLatin1String(c.section), QLatin1String(c.key),
+                         QStringLiteral("varsayilan")),
+                  QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
+    EXPECT_TRUE(dialogs.systemMessages.isEmpty());
+}
+
+TEST_F(AyarDosyasiTest, AValueWrittenBesideAHandWrittenOneOfOtherCaseIsTheOneRead) {
+    QFile f(dir.filePath(QStringLiteral("Karisik.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[connect]\nhost=eski\n");
+    f.close();
+    EXPECT_EQ(IniOku(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), QString()),
+              QStringLiteral("eski"));
+    ASSERT_TRUE(IniYaz(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"),
+                       QStringLiteral("yeni")));
+    EXPECT_EQ(IniOku(QStringLiteral("Karisik.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), QString()),
+              QStringLiteral("yeni"));
+}
+
+TEST_F(AyarDosyasiTest, WrittenValuesReadBackUnchanged) {
+    const QStringList values = {QStringLiteral("a,b"),       QStringLiteral("x;y"),  QStringLiteral("\"q\""),
+                                QStringLiteral("back\\slash"), QStringLiteral(" lead"), QStringLiteral("@at"),
+                                QStringLiteral("C100 Şişli"), QStringLiteral("abc+/d=="), QString()};
+    for (const QString& v : values) {
+        ASSERT_TRUE(IniYaz(QStringLiteral("Yaz.ini"), QStringLiteral("Giris"), QStringLiteral("deger"), v));
+        EXPECT_EQ(IniOku(QStringLiteral("Yaz.ini"), QStringLiteral("Giris"), QStringLiteral("deger"),
+                         QStringLiteral("varsayilan")),
+                  v)
+            << v.toStdString();
+    }
+    // A change another settings object of this process has not written out yet is seen too.
+    QSettings acik(dir.filePath(QStringLiteral("Yaz.ini")), QSettings::IniFormat);
+    acik.setValue(QStringLiteral("Giris/deger"), QStringLiteral("bekleyen"));
+    EXPECT_EQ(IniOku(QStringLiteral("Yaz.ini"), QStringLiteral("Giris"), QStringLiteral("deger"), QString()),
+              QStringLiteral("bekleyen"));
+}
+
 TEST_F(AyarDosyasiTest, UnreadableFileShowsTheSystemMessageAndGivesTheDefault) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Bozuk.ini")));  // a folder, not a file
     EXPECT_EQ(IniOku(QStringLiteral("Bozuk.ini"), QStringLiteral("Connect"), QStringLiteral("Host"),

@@ -151,11 +151,11 @@ TEST_F(Arama, ComplementaryMemberListIsReadAsQuotedCodes) {
 }
 
 TEST_F(Arama, ListIsLimitedAndExactCodeIsNeverCutOff) {
-    for (int i = 0; i < 230; ++i)
+    for (int i = 0; i < 130; ++i)
         v.urun(QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("SIKI CIVATA"), {}, "TRW", 1);
     v.urun("Z-CIVATA", "CIVATA", "", "TRW", 1);
     const db::DataSet d = v.liste("civata");
-    EXPECT_EQ(d.recordCount(), 200);
+    EXPECT_EQ(d.recordCount(), 100);
     const db::DataSet tam = v.liste("Z-CIVATA");
     EXPECT_EQ(KatalogVeri::kodlar(tam).value(0), "Z-CIVATA");
 }

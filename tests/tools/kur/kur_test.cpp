@@ -139,6 +139,38 @@ TEST(Kur, MinimalSqliteInstallation) {
     EXPECT_EQ(KurulumBilgisiOku(dir, QStringLiteral("MP"), k.ayarAnahtari()), QStringLiteral("1"));
 }
 
+TEST(Kur, PasswordsCanComeFromTheEnvironment) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("k"));
+    qputenv("KUR_TEST_VT_SIFRE", QStringLiteral("OrtamParola-ğ").toLocal8Bit());
+    QStringList args = tumSecenekler(dir);
+    const int at = args.indexOf(QStringLiteral("--vt-sifre"));
+    ASSERT_GE(at, 0);
+    args[at] = QStringLiteral("--vt-sifre-ortam");
+    args[at + 1] = QStringLiteral("KUR_TEST_VT_SIFRE");
+    const Sonuc s = kur(args);
+    ASSERT_EQ(s.rc, 0) << s.err.toStdString();
+    EXPECT_EQ(Kurulum::oku(dir).vtSifre(), QStringLiteral("OrtamParola-ğ"));
+
+    // An unset variable, or the option given both ways, writes nothing.
+    for (const QStringList& extra : {QStringList{QStringLiteral("--posta-sifre-ortam"), QStringLiteral("KUR_TEST_YOK")},
+                                     QStringList{QStringLiteral("--vt-sifre"), QStringLiteral("x")}}) {
+        QTemporaryDir bos;
+        QStringList a = tumSecenekler(bos.filePath(QStringLiteral("k")));
+        a[a.indexOf(QStringLiteral("--vt-sifre"))] = QStringLiteral("--vt-sifre-ortam");
+        a[a.indexOf(QStringLiteral("--vt-sifre-ortam")) + 1] = QStringLiteral("KUR_TEST_VT_SIFRE");
+        if (extra[0] == QStringLiteral("--posta-sifre-ortam")) {
+            const int p = a.indexOf(QStringLiteral("--posta-sifre"));
+            a.removeAt(p + 1);
+            a.removeAt(p);
+        }
+        const Sonuc r = kur(a + extra);
+        EXPECT_EQ(r.rc, 2) << extra.join(' ').toStdString();
+        EXPECT_TRUE(QDir(bos.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+    qunsetenv("KUR_TEST_VT_SIFRE");
+}
+
 TEST(Kur, BadOptionsWriteNothing) {
     struct Case {
         const char* name;
