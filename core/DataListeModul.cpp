@@ -25,7 +25,6 @@ TDataListeModul* modul = nullptr;
 
 QString programVersiyonu() { return DosyaVersiyonu(QCoreApplication::applicationFilePath()); }
 
-
 // What the permission row shows or hides, by object name.
 struct YetkiGorunurluk {
     const char* kolon;
