@@ -76,7 +76,14 @@ QString tamamlayiciGrupEkle(db::Connection& c, const QString& aciklama, qint64* 
     db::Query q(c, QStringLiteral("INSERT INTO tb_tamamlayici_urun (aciklama) VALUES (:aciklama)"));
     q.setParam(QStringLiteral("aciklama"), ad);
     q.execute();
-    const qint64 yeni = q.lastInsertId().toLongLong();
+    // The new key; within the transaction the newest row of that name is ours
+    // when the engine hands back no key.
+    const qint64 yeni = q.lastInsertId().isValid()
+                            ? q.lastInsertId().toLongLong()
+                            : c.scalar(QStringLiteral("SELECT MAX(tamamlayici_id) FROM tb_tamamlayici_urun "
+                                                      "WHERE aciklama = :aciklama"),
+                                       {{QStringLiteral("aciklama"), ad}})
+                                  .toLongLong();
     t.commit();
     if (id) *id = yeni;
     return {};
