@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "catalogue/urun/TfrmResim.h"
+#include "catalogue/urun/TfrmStokHareket.h"
 #include "core/MainContext.h"
 #include "core/db/Query.h"
 #include "core/login/Oturum.h"
@@ -71,10 +73,43 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(db::Connection& c, QWidget* parent) : QDial
     l->addLayout(alt);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::reject);  // Escape closes as well
     connect(grdMuadilView, &QTableWidget::cellDoubleClicked, this, &TfrmMuadilSiparis::grdMuadilViewCellDblClick);
+
+    pmMuadil = new QMenu(this);
+    pmMuadil->setObjectName(QStringLiteral("pmMuadil"));
+    mmStokHareket = pmMuadil->addAction(QStringLiteral("Stok Hareket"));
+    mmStokHareket->setObjectName(QStringLiteral("mmStokHareket"));
+    mmStokHareket->setVisible(false);
+    mmCariBazdaStokHareket = pmMuadil->addAction(QStringLiteral("Cari Bazda Stok Hareket"));
+    mmCariBazdaStokHareket->setObjectName(QStringLiteral("mmCariBazdaStokHareket"));
+    grdMuadilView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdMuadilView, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int satir = grdMuadilView->rowAt(p.y());
+        if (satir < 0) return;
+        QAction* secilen = pmMuadil->exec(grdMuadilView->viewport()->mapToGlobal(p));
+        if (secilen == mmStokHareket) mmStokHareketClick(satir);
+        else if (secilen == mmCariBazdaStokHareket) mmCariBazdaStokHareketClick(satir);
+    });
+}
+
+void TfrmMuadilSiparis::mmStokHareketClick(int satir) {
+    if (satir < 0 || satir >= grdMuadilView->rowCount() || !ProgramUser().plasiyer()) return;
+    TfrmTumStokHareket f(c_, this);
+    f.fStokKodu = grdMuadilView->item(satir, kStokKodu)->text();
+    f.fStokAdi = grdMuadilView->item(satir, kStokAdi)->text();
+    dialoglar().calistir(&f);
+}
+
+void TfrmMuadilSiparis::mmCariBazdaStokHareketClick(int satir) {
+    if (satir < 0 || satir >= grdMuadilView->rowCount()) return;
+    TfrmStokHareket f(c_, this);
+    f.fStokKodu = grdMuadilView->item(satir, kStokKodu)->text();
+    f.fStokAdi = grdMuadilView->item(satir, kStokAdi)->text();
+    dialoglar().calistir(&f);
 }
 
 void TfrmMuadilSiparis::FormShow() {
     const TProgramUser& u = ProgramUser();
+    mmStokHareket->setVisible(u.plasiyer());
     db::Query q(c_, QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"));
     q.setParam(QStringLiteral("CARIKOD"), u.CariKodu);
     q.setParam(QStringLiteral("MUADILID"), fMuadilID);

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+class QAction;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 
@@ -39,7 +41,15 @@ public:
     // Double click on a cell ("Resim" with a picture opens the viewer).
     void grdMuadilViewCellDblClick(int satir, int sutun);
 
+    // The pop-up items for a row: the product's movements ("Stok Hareket",
+    // representatives only) and the customer's ("Cari Bazda Stok Hareket").
+    void mmStokHareketClick(int satir);
+    void mmCariBazdaStokHareketClick(int satir);
+
     QTableWidget* grdMuadilView = nullptr;
+    QMenu* pmMuadil = nullptr;
+    QAction* mmStokHareket = nullptr;
+    QAction* mmCariBazdaStokHareket = nullptr;
     QPushButton* btnKapat = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "MuadilOrtami.h"
 #include "catalogue/muadil/TfrmMuadilSiparis.h"
+#include "catalogue/urun/TfrmStokHareket.h"
 
 namespace {
 
@@ -144,6 +145,33 @@ TEST_F(MuadilSiparis, SecilenMuadilSepeteEklemeIstegineGider) {
         }
     }
     EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);  // only through the request
+}
+
+TEST_F(MuadilSiparis, StokHareketPencereleriSatirinUrunuyleAcilir) {
+    struct Durum {
+        const char* plasiyermi;
+        bool tumHareket;  // "Stok Hareket" offered and opened
+    };
+    for (const Durum d : {Durum{"H", false}, Durum{"E", true}}) {
+        SCOPED_TRACE(d.plasiyermi);
+        user.Plasiyermi = QLatin1String(d.plasiyermi);
+        dlg.shownDialogs.clear();
+        QStringList kodlar;
+        for (const char* ad : {"frmStokHareket", "frmTumStokHareket"})
+            dlg.handlers.insert(QLatin1String(ad), [&kodlar](QDialog* w) {
+                kodlar << static_cast<TStokHareketTemel*>(w)->fStokKodu;
+                return int(QDialog::Rejected);
+            });
+        auto f = ac(QStringLiteral("7"));
+        EXPECT_EQ(f->mmStokHareket->isVisible(), d.tumHareket);
+        const int r = satirBul(*f, QStringLiteral("A400"));
+        f->mmStokHareketClick(r);
+        f->mmCariBazdaStokHareketClick(r);
+        f->mmCariBazdaStokHareketClick(99);  // no such row
+        EXPECT_EQ(dlg.shownDialogs, d.tumHareket ? (QStringList{QStringLiteral("frmTumStokHareket"), QStringLiteral("frmStokHareket")})
+                                                 : QStringList{QStringLiteral("frmStokHareket")});
+        EXPECT_EQ(kodlar, QStringList(dlg.shownDialogs.size(), QStringLiteral("A400")));
+    }
 }
 
 }  // namespace
