@@ -61,9 +61,13 @@ void tamamlayiciAramasi(TTabArama& sayfa, const QStringList& kodlar) {
 }
 
 void aramadanMuadilleriGoster(const QString& stokKodu, const QString& muadilKod) {
-    Q_UNUSED(stokKodu);
     if (!grupVar(muadilKod)) return;
     TTabArama* sayfa = aramaSayfasi();
+    // Only a product whose group has other members (muadil 1 or 2); the
+    // pop-up item calls in without looking at the row.
+    if (sayfa && sayfa->listeAcik() && sayfa->aktifStokKodu() == stokKodu &&
+        sayfa->urunGrid->grid()->deger(QStringLiteral("muadil")).toInt() <= 0)
+        return;
     if (!Properties().MuadilUygulama) {
         if (sayfa) muadilAramasi(*sayfa, muadilKod);
         return;

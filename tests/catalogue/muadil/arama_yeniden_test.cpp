@@ -38,6 +38,16 @@ TEST_F(AramaYeniden, MuadilAyarKapaliykenAramaGrupIcinYenidenCalisir) {
         katalogKancalari().muadilleriGoster(QStringLiteral("A300"), QLatin1String(grup));
         EXPECT_EQ(logSayisi(), log + 1);
     }
+    // A group of one (muadil 0 on the focused row) is no equivalent either.
+    calistir(QStringLiteral("UPDATE tb_stoksabit SET MUADILID = 9 WHERE STOK_KODU = 'A300'"));
+    sayfa->edtHizliArama->setText(QStringLiteral("A300"));
+    sayfa->actBulExecute();
+    ASSERT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A300"));
+    ASSERT_EQ(sayfa->qryListe().value(0, QStringLiteral("muadil_kod")).toString(), QStringLiteral("9"));
+    const int sonra = logSayisi();
+    katalogKancalari().muadilleriGoster(QStringLiteral("A300"), QStringLiteral("9"));
+    EXPECT_EQ(logSayisi(), sonra);
+    EXPECT_EQ(sayfa->edtHizliArama->text(), QStringLiteral("A300"));
 }
 
 TEST_F(AramaYeniden, MuadilAyarAcikkenPencereAramaSutunlariylaAcilir) {
