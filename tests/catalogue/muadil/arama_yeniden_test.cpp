@@ -21,6 +21,8 @@ protected:
 TEST_F(AramaYeniden, MuadilAyarKapaliykenAramaGrupIcinYenidenCalisir) {
     props.MuadilUygulama = false;
     sayfa->edtHizliArama->setText(QStringLiteral("FREN"));
+    sayfa->actBulExecute();
+    ASSERT_EQ(sayfa->AramaGecmisi.kayit(20).Hizli, QStringLiteral("FREN"));
     sayfa->cmbMarka->setCurrentIndex(sayfa->cmbMarka->findText(QStringLiteral("BOSCH")));
     const int log = logSayisi();
     katalogKancalari().muadilleriGoster(QStringLiteral("A100"), QStringLiteral("7"));
@@ -31,6 +33,9 @@ TEST_F(AramaYeniden, MuadilAyarKapaliykenAramaGrupIcinYenidenCalisir) {
     EXPECT_TRUE(sayfa->edtMuadil->text().isEmpty());
     EXPECT_EQ(logSayisi(), log + 1);
     EXPECT_TRUE(dlg.shownDialogs.isEmpty());
+    // Logged, but not a step of the search history.
+    EXPECT_EQ(sayfa->AramaGecmisi.kayit(20).Hizli, QStringLiteral("FREN"));
+    EXPECT_TRUE(sayfa->AramaGecmisi.kayit(19).Hizli.isEmpty());
 
     // No group: nothing happens.
     for (const char* grup : {"", "0", " "}) {
