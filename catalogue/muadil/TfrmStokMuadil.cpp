@@ -13,6 +13,7 @@
 #include "core/ui/DialogService.h"
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
+#include "core/util/Metin.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void TfrmStokMuadil::MarkalariYukle() {
 
 void TfrmStokMuadil::MuadilAra() {
     db::Query q(c_, QStringLiteral("EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"));
-    q.setParam(QStringLiteral("METIN"), edtHizli2->text());
+    q.setParam(QStringLiteral("METIN"), TurkceKarakterCevir(edtHizli2->text()));
     q.setParam(QStringLiteral("MARKA"), cmbMarka->currentIndex() > 0 ? cmbMarka->currentText() : QString());
     q.setParam(QStringLiteral("MUADILID"), edtMuadil->text());
     q.open();

@@ -43,8 +43,9 @@ TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(p
     btnGrupAra = dugme(this, "btnGrupAra", QStringLiteral("..."));
     btnGrupEkle = dugme(this, "btnGrupEkle", QStringLiteral("Ekle"));
     btnGrupSil = dugme(this, "btnGrupSil", QStringLiteral("Sil"));
+    btnGrupDegistir = dugme(this, "btnGrupDegistir", QStringLiteral("Değiştir"));
     solAlt->addWidget(edtAciklama, 1);
-    for (QPushButton* b : {btnGrupAra, btnGrupEkle, btnGrupSil}) solAlt->addWidget(b);
+    for (QPushButton* b : {btnGrupAra, btnGrupEkle, btnGrupDegistir, btnGrupSil}) solAlt->addWidget(b);
     sol->addLayout(solAlt);
     l->addLayout(sol, 1);
 
@@ -71,6 +72,7 @@ TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(p
     connect(grdTamamlayici, &ui::Grid::aktifSatirDegisti, this, [this](int) { UyeleriAc(); });
     connect(btnGrupEkle, &QPushButton::clicked, this, [this] { btnGrupEkleClick(); });
     connect(btnGrupSil, &QPushButton::clicked, this, [this] { btnGrupSilClick(); });
+    connect(btnGrupDegistir, &QPushButton::clicked, this, [this] { btnGrupDegistirClick(); });
     connect(btnUyeEkle, &QPushButton::clicked, this, [this] { btnUyeEkleClick(); });
     connect(btnUyeSil, &QPushButton::clicked, this, [this] { btnUyeSilClick(); });
     connect(btnGrupAra, &QPushButton::clicked, this, &TfrmTamamlayici::btnGrupAraClick);
@@ -142,6 +144,19 @@ bool TfrmTamamlayici::btnGrupSilClick() {
     }
     GruplariAc();
     UyeleriAc();
+    return true;
+}
+
+bool TfrmTamamlayici::btnGrupDegistirClick() {
+    const qint64 id = aktifGrup();
+    const QString hata = muadil::tamamlayiciGrupAdiDegistir(c_, id, edtAciklama->text());
+    if (!hata.isEmpty()) {
+        MesajGoster(hata, 1);
+        return false;
+    }
+    edtAciklama->clear();
+    GruplariAc();
+    grubaGit(id);
     return true;
 }
 

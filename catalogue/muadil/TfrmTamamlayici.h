@@ -26,6 +26,7 @@ public:
     // The entry lines; each answers whether it wrote.
     bool btnGrupEkleClick();
     bool btnGrupSilClick();
+    bool btnGrupDegistirClick();  // renames the focused group
     bool btnUyeEkleClick();
     bool btnUyeSilClick();
     void btnGrupAraClick();   // lookup rbTamamlayici, moves to the group
@@ -37,6 +38,7 @@ public:
     QLineEdit* edtStokKodu = nullptr;
     QPushButton* btnGrupEkle = nullptr;
     QPushButton* btnGrupSil = nullptr;
+    QPushButton* btnGrupDegistir = nullptr;
     QPushButton* btnGrupAra = nullptr;
     QPushButton* btnUyeEkle = nullptr;
     QPushButton* btnUyeSil = nullptr;

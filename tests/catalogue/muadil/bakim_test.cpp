@@ -163,6 +163,11 @@ TEST_F(Bakim, TamamlayiciGrupVeUyeTanimlama) {
     EXPECT_TRUE(f.btnGrupEkleClick());
     EXPECT_EQ(grupSayisi(), 3);
     EXPECT_EQ(f.grdTamamlayici->deger(QStringLiteral("aciklama")).toString(), QStringLiteral("YAĞ BAKIM"));
+    // Renaming: a blank name is refused, a real one kept, the group stays focused.
+    EXPECT_FALSE(f.btnGrupDegistirClick());
+    f.edtAciklama->setText(QStringLiteral("YAĞ BAKIM SETİ"));
+    EXPECT_TRUE(f.btnGrupDegistirClick());
+    EXPECT_EQ(f.grdTamamlayici->deger(QStringLiteral("aciklama")).toString(), QStringLiteral("YAĞ BAKIM SETİ"));
 
     // Members of the new group: refusals leave nothing, then two real codes.
     struct Durum {
