@@ -17,6 +17,9 @@
 
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/rehber/TRehber.h"
+#include "catalogue/urun/TfrmResim.h"
+#include "core/MainContext.h"
+#include "core/db/Query.h"
 #include "orders/SiparisSayfalari.h"
 
 namespace {
@@ -26,6 +29,22 @@ namespace {
 void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
+}
+
+// What the basket asks of the catalogue: the product's pictures.
+void kancalariKur(db::Connection& dbSirket) {
+    siparisKancalari().resimGoster = [&dbSirket](const QString& stokKodu) {
+        TfrmResim frm(dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+        frm.sStok = stokKodu;
+        db::Query q(dbSirket, QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU=:STOK_KODU"));
+        q.setParam(QStringLiteral("STOK_KODU"), stokKodu);
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            frm.sIsim = q.field(QStringLiteral("STOK_ADI")).asString();
+        }
+        dialoglar().calistir(&frm);
+    };
 }
 
 void cevirileriYukle(QApplication& app) {
@@ -71,6 +90,7 @@ int main(int argc, char** argv) {
     TDataListeModul dataListeModul;
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
+    kancalariKur(dataListeModul.dbSirket);
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there
