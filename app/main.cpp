@@ -16,6 +16,7 @@
 #include "core/util/AyarDosyasi.h"
 
 #include "catalogue/KatalogSayfalari.h"
+#include "catalogue/muadil/MuadilKancalari.h"
 #include "catalogue/rehber/TRehber.h"
 #include "catalogue/urun/TfrmResim.h"
 #include "core/MainContext.h"
@@ -31,8 +32,11 @@ void sayfalariKaydet() {
     siparisSayfalariniKaydet();
 }
 
-// What the basket asks of the catalogue: the product's pictures.
+// What the basket asks of the catalogue: the product's pictures and its
+// equivalents; the search page's equivalent and complementary windows.
 void kancalariKur(db::Connection& dbSirket) {
+    muadilKancalariniKur();
+    siparisKancalari().muadilGoster = muadilPenceresiAc;
     siparisKancalari().resimGoster = [&dbSirket](const QString& stokKodu) {
         TfrmResim frm(dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
         frm.sStok = stokKodu;

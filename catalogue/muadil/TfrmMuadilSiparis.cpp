@@ -1,4 +1,5 @@
 #include "catalogue/muadil/TfrmMuadilSiparis.h"
+#include "core/urun/TStokBilgi.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -194,9 +195,16 @@ void TfrmMuadilSiparis::sepeteEkle(int satir) {
         miktaraOdaklan(satir);
         return;
     }
-    const QString kod = grdMuadilView->item(satir, kStokKodu)->text();
+    // Straight into the selected customer's basket, without the add-to-basket
+    // dialog: a new row, or the existing row's quantity replaced with its own
+    // pocket discount, note and special price kept.
+    SepetSatiri yeni;
+    yeni.cariKodu = ProgramUser().CariKodu;
+    yeni.stokKodu = grdMuadilView->item(satir, kStokKodu)->text();
+    yeni.miktar = miktar;
+    sepeteYaz(c_, yeni, true);
     accept();
-    if (MainContext* ctx = mainContext()) ctx->sepeteEkle(kod);
+    if (MainContext* ctx = mainContext()) ctx->sepetiYenile();
 }
 
 void TfrmMuadilSiparis::grdMuadilViewCellDblClick(int satir, int sutun) {

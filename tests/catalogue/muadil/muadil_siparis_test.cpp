@@ -109,8 +109,11 @@ TEST_F(MuadilSiparis, SutunAlanlariUygulanir) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Muadil"));
 }
 
-TEST_F(MuadilSiparis, SecilenMuadilSepeteEklemeIstegineGider) {
+TEST_F(MuadilSiparis, SecilenMuadilDogrudanSepeteYazilir) {
     calistir(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA = 0 WHERE STOK_KODU = 'A200'"));
+    // A100 is in the basket already, with a pocket discount, a note and a special price.
+    calistir(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, "
+                            "cep_isk, kayit_id, sp_not, OZELFIYAT) VALUES ('C1','A100',9,'E','P9',1,5,'P9','not',12.5)"));
     struct Durum {
         const char* kod;
         int miktar;
@@ -135,7 +138,7 @@ TEST_F(MuadilSiparis, SecilenMuadilSepeteEklemeIstegineGider) {
         auto* btn = qobject_cast<QPushButton*>(f->grdMuadilView->cellWidget(r, TfrmMuadilSiparis::kEkle));
         ASSERT_TRUE(btn);
         btn->click();
-        EXPECT_EQ(ana.sepeteEklenen, d.eklenir ? QStringList{QLatin1String(d.kod)} : QStringList{});
+        EXPECT_TRUE(ana.sepeteEklenen.isEmpty());  // no add-to-basket dialog on this path
         EXPECT_EQ(f->result(), d.eklenir ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(dlg.texts(), d.uyari ? QStringList{QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda")}
                                        : QStringList{});
@@ -144,7 +147,14 @@ TEST_F(MuadilSiparis, SecilenMuadilSepeteEklemeIstegineGider) {
             EXPECT_EQ(f->grdMuadilView->currentColumn(), TfrmMuadilSiparis::kMiktar);
         }
     }
-    EXPECT_EQ(deger(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);  // only through the request
+    EXPECT_EQ(deger(QStringLiteral("SELECT group_concat(stok_kodu || '=' || CAST(miktar AS INTEGER), ' ') FROM "
+                                   "(SELECT stok_kodu, miktar FROM tb_sepet ORDER BY stok_kodu)")).toString(),
+              QStringLiteral("A100=1 A200=5 A400=4"));
+    // The existing row: quantity replaced, its own discount, note and special price kept, the
+    // identity of the user who wrote it now.
+    EXPECT_EQ(deger(QStringLiteral("SELECT cep_isk || '|' || sp_not || '|' || OZELFIYAT || '|' || kayit_id || '|' || "
+                                   "plasiyermi FROM tb_sepet WHERE stok_kodu = 'A100'")).toString(),
+              QStringLiteral("5.0|not|12.5|C1|H"));
 }
 
 TEST_F(MuadilSiparis, StokHareketPencereleriSatirinUrunuyleAcilir) {
