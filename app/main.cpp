@@ -16,7 +16,11 @@
 #include "core/util/AyarDosyasi.h"
 
 #include "catalogue/KatalogSayfalari.h"
+#include "catalogue/muadil/MuadilKancalari.h"
 #include "catalogue/rehber/TRehber.h"
+#include "catalogue/urun/TfrmResim.h"
+#include "core/MainContext.h"
+#include "core/db/Query.h"
 #include "orders/SiparisSayfalari.h"
 
 namespace {
@@ -26,6 +30,25 @@ namespace {
 void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
+}
+
+// What the basket asks of the catalogue: the product's pictures and its
+// equivalents; the search page's equivalent and complementary windows.
+void kancalariKur(db::Connection& dbSirket) {
+    muadilKancalariniKur();
+    siparisKancalari().muadilGoster = muadilPenceresiAc;
+    siparisKancalari().resimGoster = [&dbSirket](const QString& stokKodu) {
+        TfrmResim frm(dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+        frm.sStok = stokKodu;
+        db::Query q(dbSirket, QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU=:STOK_KODU"));
+        q.setParam(QStringLiteral("STOK_KODU"), stokKodu);
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            frm.sIsim = q.field(QStringLiteral("STOK_ADI")).asString();
+        }
+        dialoglar().calistir(&frm);
+    };
 }
 
 void cevirileriYukle(QApplication& app) {
@@ -71,6 +94,7 @@ int main(int argc, char** argv) {
     TDataListeModul dataListeModul;
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
+    kancalariKur(dataListeModul.dbSirket);
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there

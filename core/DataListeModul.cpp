@@ -1,5 +1,7 @@
 #include "core/DataListeModul.h"
 
+#include "core/config/Baglanti.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -22,13 +24,6 @@ namespace {
 TDataListeModul* modul = nullptr;
 
 QString programVersiyonu() { return DosyaVersiyonu(QCoreApplication::applicationFilePath()); }
-
-// A deciphered setting; a value that does not decipher cannot connect.
-template <typename T>
-T gerekli(const std::optional<T>& deger, const char* ad) {
-    if (!deger) throw db::ConnectionError(QStringLiteral("Bağlantı başarısız oldu: ") + QLatin1String(ad));
-    return *deger;
-}
 
 // What the permission row shows or hides, by object name.
 struct YetkiGorunurluk {
@@ -74,24 +69,16 @@ QString TDataListeModul::IstasyonKimligi(const QString& kod, int terminalNo) {
 }
 
 db::ConnectionInfo TDataListeModul::SirketBaglantisi(const QString& uygulamaAdi) {
-    const Kurulum& k = kurulum();
     db::ConnectionInfo info;
-    info.engine = k.motor;
+    try {
+        info = BaglantiBilgisi(Properties(), uygulamaAdi);
+    } catch (const KurulumHatasi& e) {
+        // A stored value that does not decipher cannot connect.
+        throw db::ConnectionError(QStringLiteral("Bağlantı başarısız oldu: ") + e.message());
+    }
     info.connectTimeout = 5;
     info.commandTimeout = 5;
-    info.applicationName = uygulamaAdi;
-    const QString veritabani = gerekli(k.vtAdi(), "Database");
-    Properties().KDatabase = veritabani;
-    info.catalog = veritabani;
-    if (info.isSqlite()) {
-        // The embedded engine's database is a file of the installation.
-        info.file = gerekli(k.veritabaniDosyasi(), "Database");
-    } else {
-        info.user = gerekli(k.vtKullanici(), "User");
-        info.password = gerekli(k.vtSifre(), "Password");
-        info.host = Properties().HostName();
-        info.port = Properties().Port();
-    }
+    Properties().KDatabase = info.catalog;
     return info;
 }
 

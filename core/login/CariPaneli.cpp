@@ -51,6 +51,9 @@ TCariPaneli::TCariPaneli(QWidget* parent) : QWidget(parent) {
     cvPersons->setSpacing(2);
     // One card per customer; the cards must stand apart from each other.
     cvPersons->setAlternatingRowColors(true);
+    // Cards wrap to the panel's width; there is nothing to scroll sideways.
+    cvPersons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cvPersons->setResizeMode(QListView::Adjust);
     cvPersons->setStyleSheet(QStringLiteral("QListWidget#cvPersons::item { border-bottom: 1px solid #a0a0a0; padding: 2px; }"));
     cvPersons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -188,9 +189,16 @@ void TfrmListeMain::pencereyiKur() {
     v->addLayout(ust);
 
     auto* govde = new QHBoxLayout;
-    pgcWorkArea = new QStackedWidget(merkez);
+    // A page wider or taller than the screen scrolls inside the window
+    // instead of pushing the window (and its status bar) off the screen.
+    auto* kaydirma = new QScrollArea(merkez);
+    kaydirma->setObjectName(QStringLiteral("scrWorkArea"));
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    pgcWorkArea = new QStackedWidget(kaydirma);
     pgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
-    govde->addWidget(pgcWorkArea, 1);
+    kaydirma->setWidget(pgcWorkArea);
+    govde->addWidget(kaydirma, 1);
 
     auto* sag = new QVBoxLayout;
     grpTemsilci = new QGroupBox(QStringLiteral("Müşteri Temsilciniz"), merkez);

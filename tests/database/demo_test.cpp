@@ -113,6 +113,11 @@ TEST_F(DemoVerisi, VeriIsModeliyleTutarli) {
     EXPECT_EQ(sayi("SELECT count(*) FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH '\"FREN\"'"),
               sayi("SELECT count(*) FROM tb_stoksabit WHERE STOK_KODU || ' ' || URETICI_KODU || ' ' || STOK_ADI || ' ' || MARKA"
                    " || ' ' || ONCEKI_KOD LIKE '%FREN%'"));
+    // Both product search indexes were merged once after the load and merge as usual again.
+    for (const char* t : {"TB_STOKARAMA", "TB_STOKKODARAMA"}) {
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(DISTINCT segid) FROM %1_idx").arg(QLatin1String(t))).toInt(), 1) << t;
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT v FROM %1_config WHERE k = 'automerge'").arg(QLatin1String(t))).toInt(), 4) << t;
+    }
     // Invoices: the account movement carries the document's total; lines add up to its gross.
     EXPECT_EQ(sayi("SELECT count(*) FROM TBLFATUIRS f JOIN TBLCAHAR h ON h.BELGE_NO = f.FATIRS_NO AND h.CARI_KOD = f.CARI_KODU"
                    " WHERE f.FTIRSIP = '1' AND abs(h.BORC - f.GENELTOPLAM) > 0.001"), 0);

@@ -3,6 +3,9 @@
 // client relies on.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QSysInfo>
+
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/util/Kodlama.h"
@@ -201,6 +204,25 @@ TEST_F(Veritabani, OnlineMusterilerBaglantilardanVePlasiyereGore) {
         EXPECT_TRUE(hepsi.hasField(QString::fromLatin1(alan))) << alan;
     EXPECT_EQ(online(QStringLiteral("P01")).recordCount(), 1);
     EXPECT_EQ(online(QStringLiteral("P02")).recordCount(), 0);
+
+    // A connection of a process on this host that has ended is not online; one
+    // of another host is taken as alive.
+    QProcess bitti;
+    bitti.start(QStringLiteral("true"));
+    ASSERT_TRUE(bitti.waitForStarted());
+    const qint64 pid = bitti.processId();
+    ASSERT_TRUE(bitti.waitForFinished());
+    c.execute(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, PLASIYER_KODU) VALUES ('C200', 'Kapanan Oto', 'P01'),"
+                             " ('C300', 'Uzak Oto', 'P01')"));
+    c.execute(QStringLiteral("INSERT INTO tb_baglanti (program_name, host_name, host_process_id, login_time)"
+                             " VALUES ('C200.t1.v1', :H, :P, '2026-01-01 10:00:00'), ('C300.t2.v1', 'uzak.example.invalid', 4242,"
+                             " '2026-01-01 10:00:00')"),
+              {{"H", QSysInfo::machineHostName()}, {"P", pid}});
+    QStringList kodlar;
+    const db::DataSet simdi = online(QVariant());
+    for (int i = 0; i < simdi.recordCount(); ++i) kodlar << simdi.value(i, QStringLiteral("cari_kod")).toString();
+    kodlar.sort();
+    EXPECT_EQ(kodlar.join(QLatin1Char(',')), QStringLiteral("C100,C300"));
 }
 
 TEST_F(Veritabani, PlasiyerListesiKodSirasiyla) {

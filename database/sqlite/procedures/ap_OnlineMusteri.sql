@@ -2,7 +2,8 @@
 -- Customers connected now, from the program's connections (tb_baglanti, whose
 -- program_name is "<customer code>.t<terminal>.v<version>"); only the customers
 -- of the representative when PLASIYERKODU is given. COMPANY names the edition;
--- one database serves one edition, so it does not narrow the list.
+-- one database serves one edition, so it does not narrow the list. A row left
+-- by a process of this host that has ended is not a live connection.
 
 -- @sonuc
 SELECT c.CARI_KOD AS cari_kod, c.CARI_ISIM AS cari_isim, ifnull(x.CLIENT_IP, '') AS UIP,
@@ -18,7 +19,8 @@ FROM (SELECT b.client_net_address AS CLIENT_IP, b.login_time AS LOGIN_TIME,
              max(0, CAST(strftime('%s', 'now', 'localtime') AS INTEGER)
                     - CAST(strftime('%s', b.login_time) AS INTEGER)) AS SANIYE
       FROM tb_baglanti b
-      WHERE instr(b.PROGRAM_NAME, '.t') > 1) x
+      WHERE instr(b.PROGRAM_NAME, '.t') > 1
+        AND af_BaglantiCanli(b.host_name, b.host_process_id) = 1) x
 JOIN tb_carisabit c ON c.CARI_KOD = x.KOD
 WHERE ifnull(:PLASIYERKODU, '') = '' OR c.PLASIYER_KODU = :PLASIYERKODU
 ORDER BY x.LOGIN_TIME;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -143,6 +144,35 @@ TEST_F(AnaPencereTest, KayitliSayfalarinDugmesiVarOlmayanlarinYok) {
     EXPECT_EQ(tiklama, 1);
     EXPECT_EQ(w.aktifSayfa(), QStringLiteral("tabArama"));
     EXPECT_NE(w.findChild<QToolButton*>(QStringLiteral("btnPasswordChange")), nullptr);
+}
+
+// A page that needs more room than the screen gives scrolls inside the
+// window; the window itself stays within the screen.
+TEST_F(AnaPencereTest, EkrandanGenisSayfaPencereyiTasirmaz) {
+    const QSize ekran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize buyuk = ekran + QSize(600, 400);
+    sayfaKaydet({QStringLiteral("tabArama"), [buyuk](MainContext&, QWidget* parent) {
+                     auto* s = new QWidget(parent);
+                     s->setMinimumSize(buyuk);
+                     return s;
+                 }});
+    GirisOrtami ortam;
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TfrmListeMain w;
+    w.resize(ekran);
+    w.show();
+    w.FormShow();
+    ASSERT_TRUE(OturumAcik);
+    QApplication::processEvents();
+    EXPECT_LE(w.minimumSizeHint().width(), ekran.width());
+    EXPECT_LE(w.minimumSizeHint().height(), ekran.height());
+    EXPECT_LE(w.width(), ekran.width());
+    // The page still gets all it asks for.
+    QWidget* sayfa = w.sayfa(QStringLiteral("tabArama"));
+    ASSERT_NE(sayfa, nullptr);
+    EXPECT_GE(sayfa->width(), buyuk.width());
+    EXPECT_GE(sayfa->height(), buyuk.height());
 }
 
 TEST_F(AnaPencereTest, PlasiyerCariSecmezseProgramSorusuzBiter) {
