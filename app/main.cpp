@@ -14,6 +14,7 @@
 #include "core/main/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
+#include "finance/FinansSayfalari.h"
 
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/muadil/MuadilKancalari.h"
@@ -30,6 +31,7 @@ namespace {
 void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
+    finansSayfalariniKaydet();
 }
 
 // What the basket asks of the catalogue: the product's pictures and its
