@@ -320,6 +320,32 @@ TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
     EXPECT_EQ(f.edtYeniCariKod->text(), QStringLiteral("C100"));
 }
 
+TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
+    SepetliOrtam o;
+    TfrmSepetCariDegistirme f(true);
+    f.FormShow();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.edtYeniCariKod->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.edtYeniCariKod->hasFocus());
+    // Tab from the code goes to "..." first: the name still follows the code.
+    f.edtYeniCariKod->setText(QStringLiteral("C200"));
+    f.btnCariSec->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f.edtYeniCariIsim->text(), QStringLiteral("Kaya Yedek Parça"));
+    EXPECT_TRUE(f.btnCariSec->hasFocus());
+    // An unknown code empties the name; towards "..." the focus may go on.
+    f.edtYeniCariKod->setFocus();
+    QApplication::processEvents();
+    f.edtYeniCariKod->setText(QStringLiteral("C999"));
+    f.btnCariSec->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
+    EXPECT_TRUE(f.btnCariSec->hasFocus());
+}
+
 TEST(SepetListesi, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
