@@ -121,6 +121,7 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget* parent) : QGroupBox(parent) {
 
     mmBilgi = new TKorumaliMemo(this);
     mmBilgi->setObjectName(QStringLiteral("mmBilgi"));
+    mmBilgi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);  // the rows set the height
     ana->addWidget(mmBilgi, 1);
 }
 

@@ -97,6 +97,7 @@ TEST_F(Gorunurluk, DortIskontoSatiriPaneleSigar) {
     kap.resize(1200, 800);
     kap.show();
     QApplication::processEvents();
+    int alt = 0;
     for (int i = 1; i <= 4; ++i) {
         auto* n = panel->findChild<QLineEdit*>(QStringLiteral("numSatir%1").arg(i));
         ASSERT_NE(n, nullptr);
@@ -104,8 +105,10 @@ TEST_F(Gorunurluk, DortIskontoSatiriPaneleSigar) {
         EXPECT_TRUE(n->parentWidget()->rect().contains(n->geometry())) << n->objectName().toStdString();
         const QRect blok(n->parentWidget()->mapTo(panel, QPoint(0, 0)), n->parentWidget()->size());
         EXPECT_TRUE(panel->contentsRect().contains(blok)) << n->objectName().toStdString();
+        alt = std::max(alt, n->mapTo(panel, QPoint(0, n->height())).y());
     }
-    EXPECT_LE(panel->height(), panel->sizeHint().height());  // no taller than its rows
+    // No taller than its rows: the grid above keeps the room.
+    EXPECT_LE(panel->height(), alt + 30);
 }
 
 TEST_F(Gorunurluk, IskontoBloklari) {
