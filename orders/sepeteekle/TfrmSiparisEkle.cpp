@@ -322,6 +322,7 @@ void TfrmSiparisEkle::FormShow() {
     iskontoKisit_ = b.IskontoKisit;
     numCepIsk->setText(oranMetni(b.CepIsk));
     edtStokAdi->setText(b.StokAdi);
+    edtStokAdi->setCursorPosition(0);  // a long name shows its beginning
     edtNot->setText(b.SatirNot);
     numOzelFiyat->setText(oranMetni(b.OzelFiyat));
     numMinSiparis->setText(QString::number(b.MinSiparis));
