@@ -372,7 +372,8 @@ void TfrmSiparisEkle::numFiyatExit() {
 }
 
 void TfrmSiparisEkle::imgResimClick() {
-    if (siparisKancalari().resimGoster) siparisKancalari().resimGoster(edtStokKodu->text());
+    if (siparisKancalari().resimGoster)
+        siparisKancalari().resimGoster(edtStokKodu->text(), edtStokAdi->text(), nullptr);
 }
 
 void TfrmSiparisEkle::miktarHatasi(const QString& mesaj) {

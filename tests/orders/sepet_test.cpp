@@ -10,6 +10,7 @@
 #include "SepetOrtami.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
+#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
 #include "orders/sepet/TtabSepet.h"
 
@@ -344,6 +345,32 @@ TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
     QApplication::processEvents();
     EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
     EXPECT_TRUE(f.btnCariSec->hasFocus());
+}
+
+TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {
+    SepetliOrtam o;
+    o.sql("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('B2', 'b2.png', x'00')");
+    o.sayfa.actSepetOpenExecute();
+    QString kod, ad;
+    ui::Grid* liste = nullptr;
+    int cagri = 0;
+    siparisKancalari().resimGoster = [&](const QString& k, const QString& a, ui::Grid* l) {
+        ++cagri;
+        kod = k;
+        ad = a;
+        liste = l;
+    };
+    const int resim = o.sayfa.grdSepet->sutunIndeksi(QStringLiteral("grdSepetViewResim"));
+    o.sayfa.grdSepetViewCellDblClick(o.satiriBul(QStringLiteral("A1")), resim);  // no picture
+    EXPECT_EQ(cagri, 0);
+    const int b2 = o.satiriBul(QStringLiteral("B2"));
+    o.sayfa.grdSepetViewCellDblClick(b2, resim);
+    siparisKancalari().resimGoster = nullptr;
+    EXPECT_EQ(cagri, 1);
+    EXPECT_EQ(kod, QStringLiteral("B2"));
+    EXPECT_FALSE(ad.isEmpty());
+    EXPECT_EQ(liste, o.sayfa.grdSepet);
+    EXPECT_EQ(o.sayfa.grdSepet->aktifVeriSatiri(), b2);  // the viewer starts on that row
 }
 
 TEST(SepetListesi, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {
