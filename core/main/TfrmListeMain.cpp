@@ -186,6 +186,24 @@ void TfrmListeMain::pencereyiKur() {
     connect(sevkiyatDugmeleri_, &QButtonGroup::idClicked, this,
             [](int id) { DataListeModul().SevkiyatYeriSec(id); });
     ust->addWidget(rdoSevkiyatYeri);
+    // The representative card sits in the top row, so the pages keep the
+    // window's whole width.
+    grpTemsilci = new QGroupBox(QStringLiteral("Müşteri Temsilciniz"), merkez);
+    grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
+    auto* tv = new QHBoxLayout(grpTemsilci);
+    tv->setContentsMargins(6, 0, 6, 2);
+    tv->setSpacing(12);
+    lblTemsilciAdi = new QLabel(grpTemsilci);
+    lblTemsilciAdi->setObjectName(QStringLiteral("lblTemsilciAdi"));
+    lblTemsilciCep = new QLabel(grpTemsilci);
+    lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
+    lblTemsilciMail = new QLabel(grpTemsilci);
+    lblTemsilciMail->setObjectName(QStringLiteral("lblTemsilciMail"));
+    tv->addWidget(lblTemsilciAdi);
+    tv->addWidget(lblTemsilciCep);
+    tv->addWidget(lblTemsilciMail);
+    grpTemsilci->setVisible(false);
+    ust->addWidget(grpTemsilci);
     v->addLayout(ust);
 
     auto* govde = new QHBoxLayout;
@@ -201,20 +219,6 @@ void TfrmListeMain::pencereyiKur() {
     govde->addWidget(kaydirma, 1);
 
     auto* sag = new QVBoxLayout;
-    grpTemsilci = new QGroupBox(QStringLiteral("Müşteri Temsilciniz"), merkez);
-    grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
-    auto* tv = new QVBoxLayout(grpTemsilci);
-    lblTemsilciAdi = new QLabel(grpTemsilci);
-    lblTemsilciAdi->setObjectName(QStringLiteral("lblTemsilciAdi"));
-    lblTemsilciCep = new QLabel(grpTemsilci);
-    lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
-    lblTemsilciMail = new QLabel(grpTemsilci);
-    lblTemsilciMail->setObjectName(QStringLiteral("lblTemsilciMail"));
-    tv->addWidget(lblTemsilciAdi);
-    tv->addWidget(lblTemsilciCep);
-    tv->addWidget(lblTemsilciMail);
-    grpTemsilci->setVisible(false);
-    sag->addWidget(grpTemsilci);
     pnlCari = new TCariPaneli(merkez);
     pnlCari->setVisible(false);
     sag->addWidget(pnlCari, 1);
