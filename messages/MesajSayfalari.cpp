@@ -13,6 +13,7 @@
 #include "core/login/Oturum.h"
 #include "core/main/SayfaKayit.h"
 #include "messages/BannerYukleyici.h"
+#include "messages/PlasiyerBildirim.h"
 #include "messages/PopupMessage.h"
 #include "messages/ResimDonusu.h"
 #include "messages/TfrmBildirim.h"
@@ -175,6 +176,8 @@ void mesajlariKaydet() {
     seritKaydet({QStringLiteral("pnlBanner"), false, bannerSeridiKur});
     seritKaydet({QStringLiteral("ledHaber"), false, yuruyenYaziKur});
     seritKaydet({QStringLiteral("pnlFooter"), true, footerKur});
+    sayfaKaydet({QStringLiteral("tabKampanya"), [](MainContext&, QWidget* parent) { return kampanyaSayfasiOlustur(parent); }});
+    dugmeKaydet({QStringLiteral("btnKampanya"), [](MainContext& ctx) { ctx.sayfaGoster(QStringLiteral("tabKampanya")); }});
     SayfaKayit::ortak().girisIsiEkle([](MainContext&) {
         AcilisDuyurusuGoster();
         // No embedded browser here: the cache cleaner has nothing to do.

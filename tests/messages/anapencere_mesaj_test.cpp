@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/login/GirisOrtami.h"
 #include "core/main/SayfaKayit.h"
@@ -160,4 +161,15 @@ TEST_F(MesajPencereTest, AltBannerKapaliykenF11HicbirSeyYapmaz) {
     EXPECT_FALSE(footer->isVisible());
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("pnlBanner"))->isVisible());
     EXPECT_FALSE(w.zamanlayici(QStringLiteral("tmrBannerLeft"))->isActive());
+}
+
+TEST_F(MesajPencereTest, KampanyaDugmesiKampanyaSayfasiniAcar) {
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    auto* b = w.findChild<QToolButton*>(QStringLiteral("btnKampanya"));
+    ASSERT_TRUE(b);
+    b->click();
+    EXPECT_EQ(w.aktifSayfa(), QStringLiteral("tabKampanya"));
+    EXPECT_TRUE(w.sayfa(QStringLiteral("tabKampanya"))->findChild<QPushButton*>(QStringLiteral("btnSayfayiYenile")));
 }

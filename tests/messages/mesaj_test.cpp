@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "core/main/TfrmListeMain.h"
 #include "messages/BannerYukleyici.h"
 #include "messages/MesajSayfalari.h"
+#include "messages/PlasiyerBildirim.h"
 #include "messages/PopupMessage.h"
 #include "messages/ResimDonusu.h"
 #include "messages/TfrmBildirim.h"
@@ -250,4 +252,48 @@ TEST(PopupMessageTest, KosedeGorunurVeKendiniKapatir) {
     QTest::qWait(2000);
     ASSERT_TRUE(p);  // still staying
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.isNull(); }, 4000));
+}
+
+TEST(PlasiyerBildirimTest, HerGosterimdeYenidenOkurVeFiltreler) {
+    GirisOrtami o;
+    o.sql(QStringLiteral("INSERT INTO TB_PLASIYERBILDIRIM (BASLIK, ACIKLAMA, TARIH, AKTIF) VALUES "
+                         "('Fiyat', 'Fiyatlar yenilendi', '2026-01-02', 1), ('Eski', 'x', '2026-01-03', 0),"
+                         "('Toplantı', 'Cuma 09:00', '2026-01-05', 1)"));
+    o.modul->dbSirket.open(o.db.info());
+    TPlasiyerBildirim s;
+    s.show();
+    auto* grd = s.findChild<QTableView*>(QStringLiteral("grdPlasiyerBildirim"));
+    ASSERT_EQ(grd->model()->rowCount(), 2);
+    EXPECT_EQ(grd->model()->index(0, 0).data().toString(), QStringLiteral("Toplantı"));  // newest first
+    EXPECT_EQ(grd->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Açıklama"));
+    o.sql(QStringLiteral("INSERT INTO TB_PLASIYERBILDIRIM (BASLIK, TARIH) VALUES ('Yeni', '2026-02-01')"));
+    s.hide();
+    s.show();
+    EXPECT_EQ(grd->model()->rowCount(), 3);
+    auto* f = s.findChild<QLineEdit*>(QStringLiteral("edtPlasiyerBildirimFiltre"));
+    EXPECT_EQ(f->placeholderText(), QStringLiteral("Veriyi Filtrelemek İçin Tıklayınız"));
+    f->setText(QStringLiteral("cuma"));
+    ASSERT_EQ(grd->model()->rowCount(), 1);
+    EXPECT_EQ(grd->model()->index(0, 0).data().toString(), QStringLiteral("Toplantı"));
+}
+
+TEST(TfrmBildirimTest, ResimBoyutuVeOkunamayanResimdeVarsayilanBoyut) {
+    GirisOrtami o;
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    const struct { QByteArray resim; QSize boyut; } durumlar[] = {{png, {300, 200}}, {jpeg(5), {408, 371}}, {{}, {408, 371}}};
+    for (const auto& d : durumlar) {
+        TfrmBildirim dlg;
+        dlg.fTip = QStringLiteral("R");
+        dlg.fResim = d.resim;
+        dlg.fYeri = QStringLiteral("A");
+        dlg.show();
+        EXPECT_EQ(dlg.size(), d.boyut);
+        EXPECT_FALSE(dlg.findChild<QWidget*>(QStringLiteral("pnlMesaj"))->isVisible());
+        dlg.close();
+    }
 }
