@@ -29,6 +29,7 @@ TResimEtiketi* resimEtiketi(const char* ad, QWidget* parent) {
     l->setToolTip(kResimIpucu);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumSize(1, 1);
+    l->setScaledContents(true);  // pictures are made to the strip's size
     return l;
 }
 

@@ -74,7 +74,7 @@ void TResimDonusu::goster() {
     const BannerSatiri* s = gecerliSatir();
     QPixmap p;
     if (s && p.loadFromData(s->RESIM))
-        resim_->setPixmap(p.scaled(resim_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        resim_->setPixmap(p);
     else
         resim_->clear();
 }
