@@ -14,8 +14,10 @@
 #include "core/main/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
+#include "finance/FinansSayfalari.h"
 
 #include "catalogue/KatalogSayfalari.h"
+#include "catalogue/muadil/MuadilKancalari.h"
 #include "catalogue/rehber/TRehber.h"
 #include "catalogue/urun/TfrmResim.h"
 #include "core/MainContext.h"
@@ -29,10 +31,14 @@ namespace {
 void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
+    finansSayfalariniKaydet();
 }
 
-// What the basket asks of the catalogue: the product's pictures.
+// What the basket asks of the catalogue: the product's pictures and its
+// equivalents; the search page's equivalent and complementary windows.
 void kancalariKur(db::Connection& dbSirket) {
+    muadilKancalariniKur();
+    siparisKancalari().muadilGoster = muadilPenceresiAc;
     siparisKancalari().resimGoster = [&dbSirket](const QString& stokKodu) {
         TfrmResim frm(dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
         frm.sStok = stokKodu;

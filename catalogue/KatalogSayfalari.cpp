@@ -1,6 +1,10 @@
 #include "catalogue/KatalogSayfalari.h"
 
 #include "catalogue/arama/TabArama.h"
+#include "catalogue/urun/TfrmResim.h"
+#include "core/DataListeModul.h"
+#include "core/ui/Grid.h"
+#include "core/ui/DialogService.h"
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 
@@ -19,4 +23,13 @@ void katalogSayfalariniKaydet() {
                      if (auto* s = qobject_cast<TTabArama*>(ctx.sayfa(QStringLiteral("tabArama"))))
                          s->ackHizliAramaExecute();
                  }});
+}
+
+void urunResimleriniGoster(const QString& stokKodu, const QString& stokAdi, ui::Grid* liste) {
+    MainContext* ctx = mainContext();
+    TfrmResim frm(DataListeModul().dbSirket, ctx ? ctx->anaPencere() : nullptr);
+    frm.sStok = stokKodu;
+    frm.sIsim = stokAdi;
+    frm.fquery = liste;
+    dialoglar().calistir(&frm);
 }

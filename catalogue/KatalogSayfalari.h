@@ -24,3 +24,8 @@ struct KatalogKancalari {
     std::function<void(ui::Grid& grid)> exceleAktar;
 };
 KatalogKancalari& katalogKancalari();
+
+// The picture viewer TfrmResim for a product, centred on the main window;
+// liste (may be null) is the list its back and forward buttons move through.
+// Other subsystems reach it through their hooks (the basket's resimGoster).
+void urunResimleriniGoster(const QString& stokKodu, const QString& stokAdi, ui::Grid* liste);

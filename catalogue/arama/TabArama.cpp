@@ -81,7 +81,9 @@ TTabArama::TTabArama(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx_(
                 urun::satirRenkleri().renk1 = renk(e.renk1);
                 urun::satirRenkleri().renk2 = renk(e.renk2);
                 urun::satirRenkleri().renk3 = renk(e.renk3);
-                if (e.katalogGorunum && *e.katalogGorunum) gorunumDegistir(true);
+                // Applied either way: the picture column's width belongs to the
+                // view, not to what the window-state store kept from the other one.
+                gorunumDegistir(e.katalogGorunum && *e.katalogGorunum);
                 if (e.pnlIskontoGorunur) pnlIskonto->setVisible(*e.pnlIskontoGorunur);
                 girisSonrasi();
             } catch (...) {

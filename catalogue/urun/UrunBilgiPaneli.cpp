@@ -69,7 +69,8 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget* parent) : QGroupBox(parent) {
     setTitle(QStringLiteral("Ürün Bilgileri (F12)"));
     auto* ana = new QHBoxLayout(this);
 
-    setMaximumHeight(130);
+    // As tall as its rows need (four discount rows for a representative), no taller.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* fiyatlar = new QGridLayout;
     fiyatlar->setVerticalSpacing(2);
     fiyatlar->setAlignment(Qt::AlignTop);
@@ -120,6 +121,7 @@ TUrunBilgiPaneli::TUrunBilgiPaneli(QWidget* parent) : QGroupBox(parent) {
 
     mmBilgi = new TKorumaliMemo(this);
     mmBilgi->setObjectName(QStringLiteral("mmBilgi"));
+    mmBilgi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);  // the rows set the height
     ana->addWidget(mmBilgi, 1);
 }
 

@@ -14,73 +14,34 @@ WHERE k.AKTIF = 1
     WHERE kd2.STOK_KODU = kd.STOK_KODU AND k2.AKTIF = 1
       AND date('now','localtime') BETWEEN date(k2.BASLAMA_TARIHI) AND date(k2.BITIS_TARIHI));
 
--- The product list without customer prices: master, TL list price (foreign
--- currency prices at today's rate), warehouse balances and the stock-status
--- code of each warehouse, picture/note/equivalent/complement flags, campaign.
--- Stock status of a warehouse with balance x:
---   x > ASGARI_STOK "1VAR"; 0 < x <= ASGARI_STOK "2KRT"; otherwise goods at
---   receipt "3MAL", on the way from the supplier "3YOL", else the product's
---   TEDARIK_DURUMU ("4SU" brought on order, "3ARA" ask the dealer) or "5YOK".
+-- The product list without customer prices: master columns and the
+-- product-level values of the pricing views (vw_katalog_urun: TL list price,
+-- balances and the stock-status code of each warehouse, picture/note/
+-- equivalent/complement flags, running campaign), computed there once.
 CREATE VIEW VW_LISTE AS
-SELECT s.STOK_ID, s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.MARKA, s.GRUP_KODU,
-       s.KOD_1, s.KOD_2, s.KOD_3, s.KOD_4, s.KOD_5,
-       s.KULL1S, s.KULL2S, s.KULL3S, s.KULL4S, s.KULL5S, s.KULL6S, s.KULL7S, s.KULL8S,
-       s.KULL1S AS RAF_KODU, s.ACIKLAMA1, s.ACIKLAMA2, s.ARAC_MARKA,
-       s.OLCU_BR1, s.BR1_PAYDA, s.BR2_PAYDA, s.KDV_ORANI,
-       CASE WHEN s.DOVIZ_TIPI > 0 AND s.DOVIZ_FIAT > 0 AND d.DOVIZ_DEGER > 0
-            THEN round(s.DOVIZ_FIAT * d.DOVIZ_DEGER, 2) ELSE s.SATIS_FIAT1 END AS LISTE_FIAT,
-       s.SATIS_FIAT1, s.SATIS_FIAT2, s.ALIS_FIAT1, s.ALIS_FIAT2,
-       s.DOVIZ_TIPI, s.DOVIZ_FIAT AS DOV_FIAT,
-       CASE WHEN s.DOVIZ_TIPI > 0 THEN ifnull(d.DOVIZ_KODU, '') ELSE 'TL' END AS DOVIZ_ACIKLAMA,
-       s.ONCEKI_FIAT, s.FIYAT_DEGISIM_TARIHI,
-       s.MUADILID, s.MUADILID AS MUADIL_GRUP,
-       CASE WHEN s.MUADILID <> 0 THEN CAST(s.MUADILID AS TEXT) ELSE '' END AS MUADIL_KOD,
-       CASE WHEN s.MUADILID = 0 THEN 0
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit m JOIN TB_STOKBAKIYE mb ON mb.STOK_KODU = m.STOK_KODU
-                         WHERE m.MUADILID = s.MUADILID AND m.MUADILID <> 0 AND m.STOK_ID <> s.STOK_ID
-                           AND mb.DEPO1 + mb.DEPO2 + mb.DEPO3 + mb.DEPO4 > 0) THEN 1
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit m
-                         WHERE m.MUADILID = s.MUADILID AND m.MUADILID <> 0 AND m.STOK_ID <> s.STOK_ID) THEN 2
-            ELSE 0 END AS MUADIL,
-       s.ONCEKI_KOD, s.ASGARI_STOK, s.AZAMI_STOK, s.TEDARIK_DURUMU,
-       CASE WHEN s.TEDARIKCI_STOK <> 0 THEN '1' ELSE '0' END AS TSTOKDURUM, s.TEDARIKCI_ACIKLAMA,
-       s.ISKONTO_KISIT AS KISIT, s.UYARI, s.STOKPUAN, s.STOKPUANDEGER, s.RENK1, s.YENI, s.AKTIF,
-       s.KAYIT_TARIHI,
-       ifnull(b.DEPO1, 0) AS STOK_BAKIYE, ifnull(b.DEPO2, 0) AS STOK_BAKIYE1,
-       ifnull(b.DEPO3, 0) AS STOK_BAKIYE2, ifnull(b.DEPO4, 0) AS STOK_BAKIYE3,
-       ifnull(b.DEPO1 + b.DEPO2 + b.DEPO3 + b.DEPO4, 0) AS TOPLAM_BAKIYE,
-       ifnull(b.GIRIS_MIK, 0) AS GIRISMIK, ifnull(b.CIKIS_MIK, 0) AS CIKISMIK,
-       ifnull(b.YOLDAKI_MIK, 0) AS YOLDAKI_MIK, ifnull(b.MALKABUL_MIK, 0) AS MALKABUL_MIK,
-       b.SON_GIRIS_TARIHI,
-       CASE WHEN ifnull(b.DEPO1, 0) > s.ASGARI_STOK THEN '1VAR' WHEN ifnull(b.DEPO1, 0) > 0 THEN '2KRT'
-            WHEN ifnull(b.MALKABUL_MIK, 0) > 0 THEN '3MAL' WHEN ifnull(b.YOLDAKI_MIK, 0) > 0 THEN '3YOL'
-            WHEN s.TEDARIK_DURUMU IN ('4SU', '3ARA') THEN s.TEDARIK_DURUMU ELSE '5YOK' END AS STOK_DURUM,
-       CASE WHEN ifnull(b.DEPO2, 0) > s.ASGARI_STOK THEN '1VAR' WHEN ifnull(b.DEPO2, 0) > 0 THEN '2KRT'
-            WHEN ifnull(b.MALKABUL_MIK, 0) > 0 THEN '3MAL' WHEN ifnull(b.YOLDAKI_MIK, 0) > 0 THEN '3YOL'
-            WHEN s.TEDARIK_DURUMU IN ('4SU', '3ARA') THEN s.TEDARIK_DURUMU ELSE '5YOK' END AS STOK_DURUM1,
-       CASE WHEN ifnull(b.DEPO3, 0) > s.ASGARI_STOK THEN '1VAR' WHEN ifnull(b.DEPO3, 0) > 0 THEN '2KRT'
-            WHEN ifnull(b.MALKABUL_MIK, 0) > 0 THEN '3MAL' WHEN ifnull(b.YOLDAKI_MIK, 0) > 0 THEN '3YOL'
-            WHEN s.TEDARIK_DURUMU IN ('4SU', '3ARA') THEN s.TEDARIK_DURUMU ELSE '5YOK' END AS STOK_DURUM2,
-       CASE WHEN ifnull(b.DEPO4, 0) > s.ASGARI_STOK THEN '1VAR' WHEN ifnull(b.DEPO4, 0) > 0 THEN '2KRT'
-            WHEN ifnull(b.MALKABUL_MIK, 0) > 0 THEN '3MAL' WHEN ifnull(b.YOLDAKI_MIK, 0) > 0 THEN '3YOL'
-            WHEN s.TEDARIK_DURUMU IN ('4SU', '3ARA') THEN s.TEDARIK_DURUMU ELSE '5YOK' END AS STOK_DURUM3,
-       CASE WHEN EXISTS (SELECT 1 FROM TBLEVRAK e WHERE e.KOD = s.STOK_KODU) THEN '1' ELSE '0' END AS IMG,
-       CASE WHEN EXISTS (SELECT 1 FROM TBLSTOKBIL i WHERE i.STOK_KODU = s.STOK_KODU AND i.BILGI <> '')
-            THEN 1 ELSE 0 END AS STOKNOT,
-       CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU)
-            THEN 1 ELSE 0 END AS TAMAMLAYICI,
-       ifnull(k.KAMPANYA_TIPI, 0) AS KAMPANYA, ifnull(k.KAMPANYA_KODU, '') AS KMP_ACIKLAMA,
-       ifnull(kd.NET_FIAT, 0) AS KMP_NETFIAT, ifnull(kd.ISK_ORANI, 0) AS KMP_ORAN
-FROM tb_stoksabit s
-LEFT JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU
-LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = s.DOVIZ_TIPI
--- the running campaign, looked up per product (same rule as VW_AKTIFKAMPANYA)
-LEFT JOIN TB_KAMPANYADETAY kd ON kd.STOK_KODU = s.STOK_KODU AND kd.KAMPANYA_ID = (
-    SELECT max(kd2.KAMPANYA_ID) FROM TB_KAMPANYADETAY kd2
-    JOIN TB_KAMPANYA k2 ON k2.KAMPANYA_ID = kd2.KAMPANYA_ID
-    WHERE kd2.STOK_KODU = s.STOK_KODU AND k2.AKTIF = 1
-      AND date('now','localtime') BETWEEN date(k2.BASLAMA_TARIHI) AND date(k2.BITIS_TARIHI))
-LEFT JOIN TB_KAMPANYA k ON k.KAMPANYA_ID = kd.KAMPANYA_ID;
+SELECT u.STOK_ID, u.STOK_KODU, u.STOK_ADI, u.URETICI_KODU, u.MARKA, u.GRUP_KODU,
+       u.KOD_1, u.KOD_2, u.KOD_3, u.KOD_4, u.KOD_5,
+       u.KULL1S, u.KULL2S, u.KULL3S, u.KULL4S, u.KULL5S, u.KULL6S, u.KULL7S, u.KULL8S,
+       u.KULL1S AS RAF_KODU, u.ACIKLAMA1, u.ACIKLAMA2, u.ARAC_MARKA,
+       u.OLCU_BR1, u.BR1_PAYDA, u.BR2_PAYDA, u.KDV_ORANI,
+       u.LISTE_FIAT,
+       u.SATIS_FIAT1, u.SATIS_FIAT2, u.ALIS_FIAT1, u.ALIS_FIAT2,
+       u.DOVIZ_TIPI, u.DOV_FIAT, u.DOVIZ_ACIKLAMA,
+       u.ONCEKI_FIAT, u.FIYAT_DEGISIM_TARIHI,
+       u.MUADILID, u.MUADILID AS MUADIL_GRUP,
+       CASE WHEN u.MUADILID <> 0 THEN CAST(u.MUADILID AS TEXT) ELSE '' END AS MUADIL_KOD,
+       u.MUADIL,
+       u.ONCEKI_KOD, u.ASGARI_STOK, u.AZAMI_STOK, u.TEDARIK_DURUMU,
+       u.TSTOKDURUM, u.TEDARIKCI_ACIKLAMA,
+       u.ISKONTO_KISIT AS KISIT, u.UYARI, u.STOKPUAN, u.STOKPUANDEGER, u.RENK1, u.YENI, u.AKTIF,
+       u.KAYIT_TARIHI,
+       u.STOK_BAKIYE, u.STOK_BAKIYE1, u.STOK_BAKIYE2, u.STOK_BAKIYE3,
+       u.STOK_BAKIYE + u.STOK_BAKIYE1 + u.STOK_BAKIYE2 + u.STOK_BAKIYE3 AS TOPLAM_BAKIYE,
+       u.GIRISMIK, u.CIKISMIK, u.YOLDAKI_MIK, u.MALKABUL_MIK, u.SON_GIRIS_TARIHI,
+       u.STOK_DURUM, u.STOK_DURUM1, u.STOK_DURUM2, u.STOK_DURUM3,
+       u.IMG, u.STOKNOT, u.TAMAMLAYICI,
+       u.KAMPANYA, u.KMP_ACIKLAMA, u.KMP_NETFIAT, u.KMP_ORAN
+FROM vw_katalog_urun u;
 
 CREATE VIEW VW_MARKA AS
 SELECT MARKA, ACIKLAMA FROM tb_marka;

@@ -3,8 +3,8 @@
 -- basket (ap_Sepet) and the add-to-basket dialog (ap_StokBilgiGetir); an
 -- order writer reads the same views, so search, basket and order agree.
 -- Loaded after views.sql. The rules are those of the business model
--- (README.md); the product-level values equal those of VW_LISTE, but are
--- computed here so that a handful of rows can be priced through indexes only.
+-- (README.md). The product-level values (vw_katalog_urun) are also those of
+-- the product view VW_LISTE; a handful of rows is priced through indexes only.
 --
 -- For customer C (condition tb_carisabit.KOSUL_KODU) and product P:
 --   LISTE_FIAT  SATIS_FIAT1, or DOVIZ_FIAT x today's rate (TB_DOVIZ), 2 decimals;
@@ -73,12 +73,25 @@ SELECT s.STOK_ID, s.STOK_KODU, s.STOK_ADI, s.URETICI_KODU, s.MARKA, s.KDV_ORANI,
        CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU)
             THEN 1 ELSE 0 END AS TAMAMLAYICI,
        ifnull(k.KAMPANYA_TIPI, 0) AS KAMPANYA, ifnull(k.KAMPANYA_KODU, '') AS KMP_ACIKLAMA,
-       ifnull(kd.NET_FIAT, 0) AS KMP_NETFIAT, ifnull(kd.ISK_ORANI, 0) AS KMP_ORAN
+       ifnull(kd.NET_FIAT, 0) AS KMP_NETFIAT, ifnull(kd.ISK_ORANI, 0) AS KMP_ORAN,
+       -- the rest of the master and the balance row, for VW_LISTE
+       s.GRUP_KODU, s.KOD_1, s.KOD_2, s.KOD_3, s.KOD_4, s.KOD_5,
+       s.KULL2S, s.KULL3S, s.KULL4S, s.KULL5S, s.KULL6S, s.KULL7S, s.KULL8S,
+       s.SATIS_FIAT1, s.SATIS_FIAT2, s.ALIS_FIAT1, s.ALIS_FIAT2, s.DOVIZ_TIPI,
+       s.ONCEKI_FIAT, s.FIYAT_DEGISIM_TARIHI, s.ONCEKI_KOD, s.ASGARI_STOK, s.AZAMI_STOK,
+       s.TEDARIK_DURUMU, s.TEDARIKCI_ACIKLAMA, s.YENI, s.KAYIT_TARIHI,
+       ifnull(b.MALKABUL_MIK, 0) AS MALKABUL_MIK, b.SON_GIRIS_TARIHI
   FROM tb_stoksabit s
   LEFT JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU
   LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = s.DOVIZ_TIPI
+  -- the newest campaign running for the product, found from the product's own
+  -- campaign lines (the order is fixed: there are far more campaigns than
+  -- campaigns per product)
   LEFT JOIN TB_KAMPANYA k
-         ON k.KAMPANYA_ID = (SELECT max(g.KAMPANYA_ID) FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU)
+         ON k.KAMPANYA_ID = (SELECT max(g.KAMPANYA_ID)
+                               FROM TB_KAMPANYADETAY gd CROSS JOIN TB_KAMPANYA g ON g.KAMPANYA_ID = gd.KAMPANYA_ID
+                              WHERE gd.STOK_KODU = s.STOK_KODU AND g.AKTIF = 1
+                                AND date('now', 'localtime') BETWEEN date(g.BASLAMA_TARIHI) AND date(g.BITIS_TARIHI))
   LEFT JOIN TB_KAMPANYADETAY kd ON kd.STOK_KODU = s.STOK_KODU AND kd.KAMPANYA_ID = k.KAMPANYA_ID;
 
 -- The rates in force for a customer and a product, and the base price.

@@ -77,14 +77,17 @@ void TfrmSepetCariDegistirme::FormShow() {
     const TProgramUser& u = ProgramUser();
     edtCariKod->setText(u.CariKodu);
     edtCariIsim->setText(u.Cariisim);
+    edtCariIsim->setCursorPosition(0);  // a long name shows its beginning
     edtYeniCariKod->setFocus();
 }
 
 bool TfrmSepetCariDegistirme::eventFilter(QObject* o, QEvent* e) {
     if (o == edtYeniCariKod && e->type() == QEvent::FocusOut) {
-        // Leaving towards "İptal" or "..." is not a choice of the code.
+        // The name follows the code however the field is left (Tab goes to
+        // "..." first); only leaving towards "İptal" or "..." lets an unknown
+        // code go without pulling the focus back.
         QWidget* hedef = focusWidget();
-        if (hedef != btnIptal && hedef != btnCariSec && !edtYeniCariKodExit())
+        if (!edtYeniCariKodExit() && hedef != btnIptal && hedef != btnCariSec)
             QTimer::singleShot(0, edtYeniCariKod, [this] { edtYeniCariKod->setFocus(); });
     }
     return QDialog::eventFilter(o, e);
@@ -117,6 +120,7 @@ bool TfrmSepetCariDegistirme::edtYeniCariKodExit() {
     if (q.isEmpty()) return false;
     q.first();
     edtYeniCariIsim->setText(q.field(QStringLiteral("CARI_ISIM")).asString());
+    edtYeniCariIsim->setCursorPosition(0);
     return true;
 }
 

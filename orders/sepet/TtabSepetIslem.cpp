@@ -242,7 +242,11 @@ void TtabSepet::grdSepetViewCellDblClick(int dataRow, int column) {
     }
     if (ad == QLatin1String("grdSepetViewResim")) {
         if (v.value(dataRow, QStringLiteral("IMG")).toString() == QLatin1String("1") && siparisKancalari().resimGoster)
-            siparisKancalari().resimGoster(v.value(dataRow, QStringLiteral("stok_kodu")).toString());
+        {
+            grdSepet->setAktifVeriSatiri(dataRow);
+            siparisKancalari().resimGoster(v.value(dataRow, QStringLiteral("stok_kodu")).toString(),
+                                           v.value(dataRow, QStringLiteral("STOK_ADI")).toString(), grdSepet);
+        }
         return;
     }
     grdSepet->setAktifVeriSatiri(dataRow);

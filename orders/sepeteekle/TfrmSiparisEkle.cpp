@@ -322,6 +322,7 @@ void TfrmSiparisEkle::FormShow() {
     iskontoKisit_ = b.IskontoKisit;
     numCepIsk->setText(oranMetni(b.CepIsk));
     edtStokAdi->setText(b.StokAdi);
+    edtStokAdi->setCursorPosition(0);  // a long name shows its beginning
     edtNot->setText(b.SatirNot);
     numOzelFiyat->setText(oranMetni(b.OzelFiyat));
     numMinSiparis->setText(QString::number(b.MinSiparis));
@@ -371,7 +372,8 @@ void TfrmSiparisEkle::numFiyatExit() {
 }
 
 void TfrmSiparisEkle::imgResimClick() {
-    if (siparisKancalari().resimGoster) siparisKancalari().resimGoster(edtStokKodu->text());
+    if (siparisKancalari().resimGoster)
+        siparisKancalari().resimGoster(edtStokKodu->text(), edtStokAdi->text(), nullptr);
 }
 
 void TfrmSiparisEkle::miktarHatasi(const QString& mesaj) {

@@ -10,6 +10,7 @@
 #include "SepetOrtami.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
+#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
 #include "orders/sepet/TtabSepet.h"
 
@@ -318,6 +319,58 @@ TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
     EXPECT_EQ(tur, rbCari);
     EXPECT_EQ(kisit, o.user->PlasiyerCariKisit);
     EXPECT_EQ(f.edtYeniCariKod->text(), QStringLiteral("C100"));
+}
+
+TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
+    SepetliOrtam o;
+    TfrmSepetCariDegistirme f(true);
+    f.FormShow();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.edtYeniCariKod->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.edtYeniCariKod->hasFocus());
+    // Tab from the code goes to "..." first: the name still follows the code.
+    f.edtYeniCariKod->setText(QStringLiteral("C200"));
+    f.btnCariSec->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f.edtYeniCariIsim->text(), QStringLiteral("Kaya Yedek Parça"));
+    EXPECT_TRUE(f.btnCariSec->hasFocus());
+    // An unknown code empties the name; towards "..." the focus may go on.
+    f.edtYeniCariKod->setFocus();
+    QApplication::processEvents();
+    f.edtYeniCariKod->setText(QStringLiteral("C999"));
+    f.btnCariSec->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
+    EXPECT_TRUE(f.btnCariSec->hasFocus());
+}
+
+TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {
+    SepetliOrtam o;
+    o.sql("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('B2', 'b2.png', x'00')");
+    o.sayfa.actSepetOpenExecute();
+    QString kod, ad;
+    ui::Grid* liste = nullptr;
+    int cagri = 0;
+    siparisKancalari().resimGoster = [&](const QString& k, const QString& a, ui::Grid* l) {
+        ++cagri;
+        kod = k;
+        ad = a;
+        liste = l;
+    };
+    const int resim = o.sayfa.grdSepet->sutunIndeksi(QStringLiteral("grdSepetViewResim"));
+    o.sayfa.grdSepetViewCellDblClick(o.satiriBul(QStringLiteral("A1")), resim);  // no picture
+    EXPECT_EQ(cagri, 0);
+    const int b2 = o.satiriBul(QStringLiteral("B2"));
+    o.sayfa.grdSepetViewCellDblClick(b2, resim);
+    siparisKancalari().resimGoster = nullptr;
+    EXPECT_EQ(cagri, 1);
+    EXPECT_EQ(kod, QStringLiteral("B2"));
+    EXPECT_FALSE(ad.isEmpty());
+    EXPECT_EQ(liste, o.sayfa.grdSepet);
+    EXPECT_EQ(o.sayfa.grdSepet->aktifVeriSatiri(), b2);  // the viewer starts on that row
 }
 
 TEST(SepetListesi, DeleteErrorsReachTheCallerAndTheBasketIsReloadedAnyway) {

@@ -371,6 +371,22 @@ TEST(SepeteEkle, BadSpecialPriceOrDiscountIsRefused) {
 
 // ---------------------------------------------------------------- preparation
 
+TEST(SepeteEkle, LongProductNameShowsItsBeginning) {
+    SepetOrtami o;
+    o.urun(Urun{QStringLiteral("U1"), 30});
+    o.sql("UPDATE tb_stoksabit SET STOK_ADI = 'CONTA TAKIMI TARSA MERCAN 1.6 SILINDIR KAPAK ALT UST KOMPLE' "
+          "WHERE STOK_KODU = 'U1'");
+    int imlec = -1;
+    QString ad;
+    o.siparisEkleCevabi([&](TfrmSiparisEkle& f) {
+        imlec = f.edtStokAdi->cursorPosition();
+        ad = f.edtStokAdi->text();
+    });
+    SiparisEkle(QStringLiteral("U1"), QStringLiteral("liste"));
+    EXPECT_TRUE(ad.startsWith(QStringLiteral("CONTA TAKIMI")));
+    EXPECT_EQ(imlec, 0);
+}
+
 TEST(SepeteEkle, PreparationFollowsSettingsRoleAndSearchGrid) {
     SepetOrtami o;
     Urun u{QStringLiteral("K6"), 30};

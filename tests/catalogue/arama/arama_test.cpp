@@ -287,6 +287,22 @@ TEST_F(Arama, GorunumDegisimi) {
     EXPECT_EQ(logSayisi(), 2);
 }
 
+TEST_F(Arama, ResimSutunuGorunumunGenisligiyleAcilir) {
+    // The window-state store gave back the width of a catalogue-view session.
+    const int r = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewResim"));
+    sayfa->urunGrid->view()->setColumnWidth(r, 200);
+    ana.ekran.katalogGorunum = false;
+    for (const auto& is : ana.s.ayarlarYuklendi) is();
+    EXPECT_EQ(sayfa->urunGrid->view()->columnWidth(r), 42);
+    EXPECT_EQ(sayfa->ListeProseduru, QStringLiteral("ap_Liste"));
+    // And the other way round.
+    sayfa->urunGrid->view()->setColumnWidth(r, 42);
+    ana.ekran.katalogGorunum = true;
+    for (const auto& is : ana.s.ayarlarYuklendi) is();
+    EXPECT_EQ(sayfa->urunGrid->view()->columnWidth(r), 200);
+    EXPECT_EQ(sayfa->ListeProseduru, QStringLiteral("ap_ListeNew"));
+}
+
 TEST_F(Arama, AnaPencereyeCevaplar) {
     ASSERT_TRUE(ana.s.aramaKriteriVar);
     EXPECT_FALSE(ana.aramaKriteriVar());

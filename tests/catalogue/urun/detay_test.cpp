@@ -15,6 +15,7 @@
 
 #include "../arama/KatalogOrtami.h"
 #include "catalogue/arama/TabArama.h"
+#include "catalogue/KatalogSayfalari.h"
 #include "catalogue/urun/TfrmResim.h"
 #include "catalogue/urun/TfrmStokHareket.h"
 #include "catalogue/urun/UrunBilgiPaneli.h"
@@ -95,6 +96,30 @@ TEST_F(Detay, ResimTurleriVeBozukResimler) {
     EXPECT_TRUE(resim(f, 1)->sigdir());
     QTest::mouseClick(resim(f, 1), Qt::LeftButton);
     EXPECT_FALSE(resim(f, 1)->sigdir());
+}
+
+TEST_F(Detay, DigerListelerdenResimGosterici) {
+    // What the basket and the add-to-basket dialog open through their hook.
+    resimEkle(QStringLiteral("A100"), QStringLiteral("a.png"), resimBaytlari("PNG"));
+    QString kod, isim;
+    int sayfaSayisi = -1;
+    bool listeli = false;
+    dlg.handlers[QStringLiteral("frmResim")] = [&](QDialog* d) {
+        auto* f = static_cast<TfrmResim*>(d);
+        f->FormShow();
+        kod = f->edtKod->text();
+        isim = f->edtIsim->toPlainText();
+        sayfaSayisi = f->pageResim->count();
+        listeli = f->btnIleri->isEnabled();
+        return int(QDialog::Accepted);
+    };
+    urunResimleriniGoster(QStringLiteral("A100"), QStringLiteral("FREN BALATASI ÖN"), nullptr);
+    EXPECT_EQ(kod, QStringLiteral("A100"));
+    EXPECT_EQ(isim, QStringLiteral("FREN BALATASI ÖN"));
+    EXPECT_EQ(sayfaSayisi, 1);
+    EXPECT_FALSE(listeli);
+    urunResimleriniGoster(QStringLiteral("A100"), QString(), sayfa->urunGrid->grid());
+    EXPECT_TRUE(listeli);
 }
 
 TEST_F(Detay, ResimsizUrunBosSayfa) {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <QApplication>
 
 #include "../arama/KatalogOrtami.h"
 #include "catalogue/arama/TabArama.h"
@@ -76,6 +78,37 @@ TEST_F(Gorunurluk, IkiDegeriSifirGibiGizler) {
         EXPECT_FALSE(gorunur("grdAramaViewGiris"));
         EXPECT_FALSE(gorunur("grdAramaViewRenk1"));
     }
+}
+
+TEST_F(Gorunurluk, DortIskontoSatiriPaneleSigar) {
+    // A representative with every discount on sees four rows on the right.
+    QWidget kap;
+    QFont f = kap.font();  // the panel follows the font, whatever its size
+    f.setPointSize(14);
+    kap.setFont(f);
+    auto* l = new QVBoxLayout(&kap);
+    auto* panel = new TUrunBilgiPaneli(&kap);
+    l->addWidget(new QWidget(&kap), 1);
+    l->addWidget(panel);
+    urun::KolonAyarlari k;
+    for (const QString& a : urun::kolonAnahtarlari()) k.degerler.insert(a.toLower(), 1);
+    panel->GetGridValues(k);
+    panel->show();
+    kap.resize(1200, 800);
+    kap.show();
+    QApplication::processEvents();
+    int alt = 0;
+    for (int i = 1; i <= 4; ++i) {
+        auto* n = panel->findChild<QLineEdit*>(QStringLiteral("numSatir%1").arg(i));
+        ASSERT_NE(n, nullptr);
+        // Whole, not cut off by its block or by the panel.
+        EXPECT_TRUE(n->parentWidget()->rect().contains(n->geometry())) << n->objectName().toStdString();
+        const QRect blok(n->parentWidget()->mapTo(panel, QPoint(0, 0)), n->parentWidget()->size());
+        EXPECT_TRUE(panel->contentsRect().contains(blok)) << n->objectName().toStdString();
+        alt = std::max(alt, n->mapTo(panel, QPoint(0, n->height())).y());
+    }
+    // No taller than its rows: the grid above keeps the room.
+    EXPECT_LE(panel->height(), alt + 30);
 }
 
 TEST_F(Gorunurluk, IskontoBloklari) {

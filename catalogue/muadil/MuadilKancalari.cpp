@@ -1,0 +1,138 @@
+#include "catalogue/muadil/MuadilKancalari.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "catalogue/KatalogSayfalari.h"
+#include "catalogue/arama/TabArama.h"
+#include "catalogue/muadil/TfrmMuadilSiparis.h"
+#include "catalogue/muadil/TfrmStokMuadil.h"
+#include "catalogue/muadil/TfrmTamamlayici.h"
+#include "catalogue/muadil/TfrmTamamlayiciUrun.h"
+#include "catalogue/urun/UrunGrid.h"
+#include "core/DataListeModul.h"
+#include "core/MainContext.h"
+#include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Grid.h"
+#include "core/util/Metin.h"
+
+namespace {
+
+bool grupVar(const QString& kod) {
+    const QString k = kod.trimmed();
+    return !k.isEmpty() && k != QLatin1String("0");
+}
+
+void pencereyiGoster(TfrmMuadilSiparis& f) {
+    f.FormShow();
+    dialoglar().calistir(&f);
+}
+
+}  // namespace
+
+TTabArama* aramaSayfasi() {
+    MainContext* ctx = mainContext();
+    return ctx ? qobject_cast<TTabArama*>(ctx->sayfa(QStringLiteral("tabArama"))) : nullptr;
+}
+
+void muadilAramasi(TTabArama& sayfa, const QString& muadilKod) {
+    sayfa.actTemizleExecute();
+    sayfa.edtMuadil->setText(muadilKod.trimmed());
+    sayfa.btnBul->click();
+    sayfa.edtMuadil->clear();
+}
+
+QString tamamlayiciListesi(const QStringList& kodlar) {
+    QStringList parca;
+    for (const QString& k : kodlar) {
+        QString t = TurkceKarakterCevir(k);
+        parca << QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    }
+    return QStringLiteral(" (") + parca.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+void tamamlayiciAramasi(TTabArama& sayfa, const QStringList& kodlar) {
+    sayfa.actTemizleExecute();
+    sayfa.edtTamamlayici->setText(tamamlayiciListesi(kodlar));
+    sayfa.btnBul->click();
+    sayfa.edtTamamlayici->clear();
+}
+
+void aramadanMuadilleriGoster(const QString& stokKodu, const QString& muadilKod) {
+    if (!grupVar(muadilKod)) return;
+    TTabArama* sayfa = aramaSayfasi();
+    // Only a product whose group has other members (muadil 1 or 2); the
+    // pop-up item calls in without looking at the row.
+    if (sayfa && sayfa->listeAcik() && sayfa->aktifStokKodu() == stokKodu &&
+        sayfa->urunGrid->grid()->deger(QStringLiteral("muadil")).toInt() <= 0)
+        return;
+    if (!Properties().MuadilUygulama) {
+        if (sayfa) muadilAramasi(*sayfa, muadilKod);
+        return;
+    }
+    TfrmMuadilSiparis f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.fMuadilID = muadilKod.trimmed();
+    if (sayfa) {
+        const ui::Grid& g = *sayfa->urunGrid->grid();
+        const auto gorunur = [&g](const char* ad) {
+            const int i = g.sutunIndeksi(QLatin1String(ad));
+            return i >= 0 && g.sutunGorunur(i);
+        };
+        const auto baslik = [&g](const char* ad) {
+            const int i = g.sutunIndeksi(QLatin1String(ad));
+            return i >= 0 ? g.sutun(i).baslik : QString();
+        };
+        f.fStokDurumVisible = gorunur("grdAramaViewStokDurumu");
+        f.fStokDurum1Visible = gorunur("grdAramaViewStokDurumu1");
+        f.fStokDurum2Visible = gorunur("grdAramaViewStokDurumu2");
+        f.fStokBakiyeVisible = gorunur("grdAramaViewBakiye");
+        f.fStokBakiye1Visible = gorunur("grdAramaViewBakiye1");
+        f.fStokBakiye2Visible = gorunur("grdAramaViewBakiye2");
+        f.fKoliAdetVisible = gorunur("grdAramaViewKoliAdet");
+        f.fStokBakiyeCaption = baslik("grdAramaViewBakiye");
+        f.fStokBakiye1Caption = baslik("grdAramaViewBakiye1");
+        f.fStokBakiye2Caption = baslik("grdAramaViewBakiye2");
+    }
+    pencereyiGoster(f);
+}
+
+void muadilPenceresiAc(const QString& muadilKod, const QStringList& gorunurSutunlar) {
+    if (!grupVar(muadilKod)) return;
+    TfrmMuadilSiparis f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.fMuadilID = muadilKod.trimmed();
+    const auto var = [&gorunurSutunlar](const char* ad) { return gorunurSutunlar.contains(QLatin1String(ad)); };
+    f.fStokDurumVisible = var("grdv_Spt_stokdurum");
+    f.fStokDurum1Visible = var("grdv_Spt_stokdurum1");
+    f.fStokDurum2Visible = var("grdv_Spt_stokdurum2");
+    f.fStokBakiyeVisible = var("Grdv_Spt_Bakiye");
+    f.fStokBakiye1Visible = var("Grdv_Spt_Bakiye1");
+    f.fStokBakiye2Visible = var("Grdv_Spt_Bakiye2");
+    pencereyiGoster(f);
+}
+
+void tamamlayicilariGoster(const QString& stokKodu) {
+    if (stokKodu.isEmpty()) return;
+    TfrmTamamlayiciUrun f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.stok_kodu = stokKodu;
+    f.FormShow();
+    dialoglar().calistir(&f);
+}
+
+void muadilTanimlamaAc() {
+    TfrmStokMuadil f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.FormShow();
+    dialoglar().calistir(&f);
+}
+
+void tamamlayiciTanimlamaAc() {
+    TfrmTamamlayici f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.FormShow();
+    dialoglar().calistir(&f);
+}
+
+void muadilKancalariniKur() {
+    katalogKancalari().muadilleriGoster = aramadanMuadilleriGoster;
+    katalogKancalari().tamamlayicilariGoster = tamamlayicilariGoster;
+}

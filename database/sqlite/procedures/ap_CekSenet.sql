@@ -1,0 +1,7 @@
+-- ap_CekSenet(@CARIKOD text)
+-- The customer's cheques and bonds that are still pending (DURUM 'B'), by due date.
+-- @sonuc
+SELECT EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU, TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, SERINO
+  FROM TBLCEKSEN
+ WHERE CARI_KOD = :CARIKOD AND DURUM = 'B'
+ ORDER BY VADETARIH, INCKEYNO;

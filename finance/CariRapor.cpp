@@ -1,0 +1,46 @@
+#include "finance/CariRapor.h"
+
+#include "core/util/SayiBicimi.h"
+
+namespace finans {
+
+namespace {
+const QString kTutar = QStringLiteral(",0.00;-,0.00");
+
+// Variables hold the general form ("1234,5"); the report shows "1.234,50".
+QString tutarGoster(const QString& genel) {
+    bool ok = false;
+    const double v = QString(genel).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? sayiBicimle(v, kTutar) : genel;
+}
+}  // namespace
+
+QString raporTutari(double v) { return sayiGenel(v); }
+
+Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>& d) {
+    Rapor r;
+    r.degiskenler = d;
+    const auto k = [&d](const char* ad) { return Rapor::kacis(d.value(QLatin1String(ad))); };
+    r.baslikHtml =
+        QStringLiteral("<table width=\"100%\"><tr><td>Kod        : %1<br>Sayın     : %2<br>Adres    : %3<br>"
+                       "%4 / %5<br>Tel  : %6</td><td align=\"right\" valign=\"top\"><b>%7</b></td></tr></table><br>")
+            .arg(k("CariKod"), k("CariIsim"), k("CariAdres"), k("CariILCE"), k("CariIL"), k("CariTEL"), k("FirmaUnvan"));
+    r.sutunlar = {{QStringLiteral("Tarih"), 2},        {QStringLiteral("Fiş No"), 2},
+                  {QStringLiteral("Açıklama"), 5},     {QStringLiteral("Vade Tarihi"), 2},
+                  {QStringLiteral("Borç"), 2, true},   {QStringLiteral("Alacak"), 2, true},
+                  {QStringLiteral("Bakiye"), 2, true}};
+    for (int i = 0; i < satirlar.recordCount(); ++i) {
+        const auto v = [&](const char* alan) {
+            return satirlar.hasField(QLatin1String(alan)) ? satirlar.value(i, QLatin1String(alan)) : QVariant();
+        };
+        r.satirlar << QStringList{tarihBicimle(v("TARIH"), QStringLiteral("dd.MM.yyyy")), v("BELGE_NO").toString(),
+                                  v("ACIKLAMA").toString(), tarihBicimle(v("VADE_TARIHI"), QStringLiteral("dd.MM.yyyy")),
+                                  sayiBicimle(v("BORC").toDouble(), kTutar), sayiBicimle(v("ALACAK").toDouble(), kTutar),
+                                  sayiBicimle(v("BAKIYE").toDouble(), kTutar)};
+    }
+    r.toplamSatiri = {QString(), QString(), QString(), QString(), tutarGoster(d.value(QStringLiteral("ToplamBorc"))),
+                      tutarGoster(d.value(QStringLiteral("ToplamAlacak"))), tutarGoster(d.value(QStringLiteral("Bakiye")))};
+    return r;
+}
+
+}  // namespace finans

@@ -1,0 +1,23 @@
+#include "finance/FinansSayfalari.h"
+
+#include <QAction>
+
+#include "core/MainContext.h"
+#include "core/main/SayfaKayit.h"
+#include "finance/TfrmMusteriBilgi.h"
+#include "finance/TtabFinans.h"
+
+void finansSayfalariniKaydet() {
+    sayfaKaydet({QStringLiteral("tabFinans"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     auto* sayfa = new TtabFinans(&ctx, parent);
+                     ctx.saglayicilar().hesapTemizle = [sayfa] { sayfa->hesapTemizle(); };
+                     ctx.saglayicilar().ayarlarYuklendi.append([sayfa] { sayfa->ayarlariUygula(); });
+                     if (QAction* a = ctx.eylem(QStringLiteral("actMusteriBilgileri")))
+                         QObject::connect(a, &QAction::triggered, sayfa,
+                                          [&ctx] { MusteriBilgileriGoster(ctx.anaPencere()); });
+                     return sayfa;
+                 }});
+    dugmeKaydet({QStringLiteral("btnFinans"), [](MainContext& ctx) {
+                     if (auto* s = qobject_cast<TtabFinans*>(ctx.sayfa(QStringLiteral("tabFinans")))) s->finansAc();
+                 }});
+}

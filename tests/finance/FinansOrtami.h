@@ -1,0 +1,151 @@
+#pragma once
+// A finance workstation: a temporary application database with hand-made
+// customers, account movements, invoices, cheques, bank accounts and points;
+// the run's settings and user; scripted dialogs; a small main window that
+// records what the page asks of it; and recorders for opened addresses and
+// shown reports.
+#include <QAction>
+#include <QHash>
+#include <QToolButton>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+#include <ostream>
+
+#include "core/DataListeModul.h"
+#include "core/MainContext.h"
+#include "core/config/AyarlarYukle.h"
+#include "core/config/Kurulum.h"
+#include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
+#include "core/login/TProgramUser.h"
+#include "finance/Adresler.h"
+#include "finance/Rapor.h"
+#include "finance/TtabFinans.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDatabase.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class FinansAnaPencere : public MainContext {
+public:
+    FinansAnaPencere() {
+        pencere.setObjectName(QStringLiteral("frmListeMain"));
+        arama = new QToolButton(&pencere);
+        arama->setObjectName(QStringLiteral("btnArama"));
+        QObject::connect(arama, &QToolButton::clicked, [this] { ++aramaTiklandi; });
+        auto* a = new QAction(&pencere);
+        a->setObjectName(QStringLiteral("actMusteriBilgileri"));
+        eylemler.insert(a->objectName(), a);
+    }
+    Saglayicilar& saglayicilar() override { return s; }
+    QWidget* anaPencere() override { return &pencere; }
+    bool sayfaGoster(const QString& ad) override {
+        aktif = ad;
+        return true;
+    }
+    QWidget* sayfa(const QString& ad) override { return sayfalar.value(ad); }
+    QString aktifSayfa() const override { return aktif; }
+    void nesneGorunur(const QString&, bool) override {}
+    void oturumuKapat() override {}
+    bool ProgramAktifMi() override { return true; }
+    const AyarEkranDegerleri& ekranAyarlari() const override { return ekran; }
+    QTimer* zamanlayici(const QString&) const override { return nullptr; }
+    void zamanlayiciBagla(const QString&, std::function<void()>) override {}
+    QAction* eylem(const QString& ad) const override { return eylemler.value(ad); }
+
+    QWidget pencere;
+    QToolButton* arama = nullptr;
+    int aramaTiklandi = 0;
+    Saglayicilar s;
+    QString aktif;
+    QHash<QString, QWidget*> sayfalar;
+    QHash<QString, QAction*> eylemler;
+    AyarEkranDegerleri ekran;
+};
+
+struct GosterilenRapor {
+    finans::Rapor rapor;
+    QString ad;
+};
+
+class FinansOrtami {
+public:
+    explicit FinansOrtami(const QString& eBelgeTabani = QStringLiteral("https://portal.example.test")) {
+        Kurulum k;
+        k.motor = QStringLiteral("sqlite");
+        k.klasor = db.folder();
+        k.eBelgeAdresi = eBelgeTabani;
+        props = std::make_unique<TProperties>(k);
+        props->MusteriID = QStringLiteral("M 42");
+        props->FirmaUnvan = QStringLiteral("DORVELAN OTOMOTİV A.Ş.");
+        PropertiesKur(props.get());
+        ProgramUserKur(&user);
+        mainContextKur(&ana);
+        DataListeModul().dbSirket.open(db.info());
+        musteriOl();
+        finans::adresAcici() = [this](const QUrl& u) {
+            acilanlar << u;
+            return true;
+        };
+        finans::raporGosterici() = [this](const finans::Rapor& r, const QString& ad) { raporlar.append({r, ad}); };
+        sql("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TEL1, VERGI_DAIRESI, VERGI_NO, sifre2) VALUES "
+            "('C100', 'Demir Otomotiv', 'Sanayi Cad. 5', 'Ankara', 'Ostim', '0312 000 00 00', 'Ostim', '1234567890', "
+            "NULL), ('C200', 'Kaya Yedek Parça', 'Liman Yolu 1', 'İzmir', 'Konak', '', '', '', NULL)");
+    }
+    ~FinansOrtami() {
+        finans::adresAcici() = {};
+        finans::raporGosterici() = {};
+        mainContextKur(nullptr);
+        ProgramUserKur(nullptr);
+        PropertiesKur(nullptr);
+    }
+
+    void musteriOl() {
+        user.KullaniciTipi = 0;
+        user.KullaniciKodu = QStringLiteral("C100");
+        user.CariKodu = QStringLiteral("C100");
+        user.Cariisim = QStringLiteral("Demir Otomotiv");
+        user.CariAdres = QStringLiteral("Sanayi Cad. 5");
+        user.CariIl = QStringLiteral("Ankara");
+        user.CariIlce = QStringLiteral("Ostim");
+        user.CariTel = QStringLiteral("0312 000 00 00");
+        user.Plasiyermi = QStringLiteral("H");
+        user.TerninalNo = 2;
+    }
+    void plasiyerOl(int tip = 1) {
+        user.KullaniciTipi = tip;
+        user.KullaniciKodu = QStringLiteral("P01");
+        user.Plasiyermi = QStringLiteral("E");
+    }
+
+    void sql(const std::string& text) { db.connection().execute(QString::fromStdString(text)); }
+    void hareket(const QString& cari, const QString& tarih, const QString& belge, double borc, double alacak,
+                 const QString& tur, const QVariant& vade = QVariant(), const QString& aciklama = QString()) {
+        db.connection().execute(
+            QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, HAREKET_TURU, "
+                           "PLASIYER_KODU) VALUES (:C, :T, :V, :B, :A, :BO, :AL, :H, 'P1')"),
+            {{QStringLiteral("C"), cari},
+             {QStringLiteral("T"), tarih + QStringLiteral(" 00:00:00")},
+             {QStringLiteral("V"), vade.isNull() ? QVariant() : QVariant(vade.toString() + QStringLiteral(" 00:00:00"))},
+             {QStringLiteral("B"), belge},
+             {QStringLiteral("A"), aciklama.isEmpty() ? belge : aciklama},
+             {QStringLiteral("BO"), borc},
+             {QStringLiteral("AL"), alacak},
+             {QStringLiteral("H"), tur}});
+    }
+
+    std::unique_ptr<TtabFinans> sayfa() {
+        auto s = std::make_unique<TtabFinans>(&ana);
+        ana.sayfalar.insert(QStringLiteral("tabFinans"), s.get());
+        return s;
+    }
+
+    TempDatabase db;
+    ScriptedDialogs dialoglar;
+    std::unique_ptr<TProperties> props;
+    TProgramUser user;
+    FinansAnaPencere ana;
+    QList<QUrl> acilanlar;
+    QList<GosterilenRapor> raporlar;
+};
