@@ -19,9 +19,7 @@
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/muadil/MuadilKancalari.h"
 #include "catalogue/rehber/TRehber.h"
-#include "catalogue/urun/TfrmResim.h"
 #include "core/MainContext.h"
-#include "core/db/Query.h"
 #include "orders/SiparisSayfalari.h"
 
 namespace {
@@ -36,21 +34,10 @@ void sayfalariKaydet() {
 
 // What the basket asks of the catalogue: the product's pictures and its
 // equivalents; the search page's equivalent and complementary windows.
-void kancalariKur(db::Connection& dbSirket) {
+void kancalariKur() {
     muadilKancalariniKur();
     siparisKancalari().muadilGoster = muadilPenceresiAc;
-    siparisKancalari().resimGoster = [&dbSirket](const QString& stokKodu) {
-        TfrmResim frm(dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
-        frm.sStok = stokKodu;
-        db::Query q(dbSirket, QStringLiteral("SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU=:STOK_KODU"));
-        q.setParam(QStringLiteral("STOK_KODU"), stokKodu);
-        q.open();
-        if (!q.isEmpty()) {
-            q.first();
-            frm.sIsim = q.field(QStringLiteral("STOK_ADI")).asString();
-        }
-        dialoglar().calistir(&frm);
-    };
+    siparisKancalari().resimGoster = urunResimleriniGoster;
 }
 
 void cevirileriYukle(QApplication& app) {
@@ -96,7 +83,7 @@ int main(int argc, char** argv) {
     TDataListeModul dataListeModul;
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
-    kancalariKur(dataListeModul.dbSirket);
+    kancalariKur();
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there

@@ -237,6 +237,10 @@ void TTabArama::kriterSeridiniKur() {
 void TTabArama::lejantiKur(QWidget* parent) {
     auto* p = new QWidget(parent);
     p->setObjectName(QStringLiteral("Panel12"));
+    // The legend never decides the page's width: on a narrow screen its end is
+    // cut rather than the whole page scrolling sideways.
+    p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    p->setMinimumWidth(0);
     auto* l = new QHBoxLayout(p);
     l->setContentsMargins(2, 0, 2, 0);
     auto oge = [&](const char* ad, const QIcon& resim, const QString& metin, const QString& ipucu = QString()) {

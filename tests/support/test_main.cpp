@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings written by a test (window state, column widths, registry values)
+    // go to a folder of this run, never into the user's own settings.
+    QTemporaryDir ayarlar;
+    qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, ayarlar.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
