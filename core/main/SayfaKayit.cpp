@@ -25,6 +25,16 @@ void SayfaKayit::dugmeEkle(DugmeTanimi tanim) {
     dugmeler_.append(std::move(tanim));
 }
 
+void SayfaKayit::seritEkle(SeritTanimi tanim) {
+    for (auto& s : seritler_) {
+        if (s.seritAdi == tanim.seritAdi) {
+            s = std::move(tanim);
+            return;
+        }
+    }
+    seritler_.append(std::move(tanim));
+}
+
 const SayfaTanimi* SayfaKayit::sayfa(const QString& sayfaAdi) const {
     for (const auto& s : sayfalar_)
         if (s.sayfaAdi == sayfaAdi) return &s;
@@ -40,4 +50,6 @@ const DugmeTanimi* SayfaKayit::dugme(const QString& dugmeAdi) const {
 void SayfaKayit::temizle() {
     sayfalar_.clear();
     dugmeler_.clear();
+    seritler_.clear();
+    girisIsleri_.clear();
 }

@@ -25,22 +25,39 @@ struct DugmeTanimi {
     std::function<void(MainContext& ctx)> tiklandi;
 };
 
+// A strip of the main window outside the page stack: above it (banners,
+// running text) or below it (footer). Strips are built after the pages.
+struct SeritTanimi {
+    QString seritAdi;  // object name: "pnlBanner", "pnlFooter"
+    bool altta = false;
+    std::function<QWidget*(MainContext& ctx, QWidget* parent)> olustur;
+};
+
 class SayfaKayit {
 public:
     static SayfaKayit& ortak();
 
     void sayfaEkle(SayfaTanimi tanim);  // a second page of the same name replaces the first
     void dugmeEkle(DugmeTanimi tanim);
+    void seritEkle(SeritTanimi tanim);  // a second strip of the same name replaces the first
+    // Work run right after a successful login, before the settings row is
+    // loaded (the login announcement).
+    void girisIsiEkle(std::function<void(MainContext& ctx)> is) { girisIsleri_.append(std::move(is)); }
     const QList<SayfaTanimi>& sayfalar() const { return sayfalar_; }
     const SayfaTanimi* sayfa(const QString& sayfaAdi) const;
     const DugmeTanimi* dugme(const QString& dugmeAdi) const;
+    const QList<SeritTanimi>& seritler() const { return seritler_; }
+    const QList<std::function<void(MainContext&)>>& girisIsleri() const { return girisIsleri_; }
     void temizle();
 
 private:
     QList<SayfaTanimi> sayfalar_;
     QList<DugmeTanimi> dugmeler_;
+    QList<SeritTanimi> seritler_;
+    QList<std::function<void(MainContext&)>> girisIsleri_;
 };
 
 // Shorthands.
 inline void sayfaKaydet(SayfaTanimi t) { SayfaKayit::ortak().sayfaEkle(std::move(t)); }
 inline void dugmeKaydet(DugmeTanimi t) { SayfaKayit::ortak().dugmeEkle(std::move(t)); }
+inline void seritKaydet(SeritTanimi t) { SayfaKayit::ortak().seritEkle(std::move(t)); }

@@ -205,6 +205,11 @@ void TfrmListeMain::pencereyiKur() {
     grpTemsilci->setVisible(false);
     ust->addWidget(grpTemsilci);
     v->addLayout(ust);
+    // Strips of the subsystems (banners above the pages, the footer below).
+    pnlUstSerit_ = new QWidget(merkez);
+    pnlUstSerit_->setObjectName(QStringLiteral("pnlUstSerit"));
+    (new QVBoxLayout(pnlUstSerit_))->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(pnlUstSerit_);
 
     auto* govde = new QHBoxLayout;
     // A page wider or taller than the screen scrolls inside the window
@@ -225,6 +230,10 @@ void TfrmListeMain::pencereyiKur() {
     sag->addStretch(0);
     govde->addLayout(sag);
     v->addLayout(govde, 1);
+    pnlAltSerit_ = new QWidget(merkez);
+    pnlAltSerit_->setObjectName(QStringLiteral("pnlAltSerit"));
+    (new QVBoxLayout(pnlAltSerit_))->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(pnlAltSerit_);
     setCentralWidget(merkez);
 
     auto* bar = new QStatusBar(this);
@@ -325,6 +334,14 @@ void TfrmListeMain::sayfalariKur() {
         s->setObjectName(t.sayfaAdi);
         pgcWorkArea->addWidget(s);
         sayfalar_.insert(t.sayfaAdi, s);
+    }
+    for (const SeritTanimi& t : SayfaKayit::ortak().seritler()) {
+        if (!t.olustur) continue;
+        QWidget* yer = t.altta ? pnlAltSerit_ : pnlUstSerit_;
+        QWidget* s = t.olustur(*this, yer);
+        if (!s) continue;
+        s->setObjectName(t.seritAdi);
+        yer->layout()->addWidget(s);
     }
     // The online customers of the sales-support area, when that area does not bring its own.
     if (!sayfalar_.contains(QStringLiteral("tabSatisDestek"))) {

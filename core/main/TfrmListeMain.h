@@ -110,6 +110,8 @@ private:
 
     QToolBar* tbrMain = nullptr;
     QStackedWidget* pgcWorkArea = nullptr;
+    QWidget* pnlUstSerit_ = nullptr;
+    QWidget* pnlAltSerit_ = nullptr;
     QGroupBox* rdoSevkiyatYeri = nullptr;
     QButtonGroup* sevkiyatDugmeleri_ = nullptr;
     QGroupBox* grpTemsilci = nullptr;

@@ -21,6 +21,7 @@
 #include "core/login/TfrmGirisEkrani.h"
 #include "core/login/TfrmUserPasswordChange.h"
 #include "core/main/Guncelleyici.h"
+#include "core/main/SayfaKayit.h"
 #include "core/main/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/EkranKarartma.h"
@@ -62,7 +63,9 @@ bool TfrmListeMain::girisSonrasi() {
         TfrmUserPasswordChange dlg(true, this);
         dialoglar().calistir(&dlg);
     }
-    // The messages waiting for this user (login announcement) are shown here.
+    // The messages waiting for this user (login announcement).
+    for (const auto& is : SayfaKayit::ortak().girisIsleri())
+        if (is) is(*this);
     AyarlariYukle();
 
     if (u.plasiyer()) {

@@ -1,0 +1,8 @@
+-- ap_GetFooterTr(@IPOS int)
+-- One page (ten rows from IPOS) of the running footer pictures, in key order.
+SELECT INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
+  FROM TB_FOOTER
+ WHERE BASLAMA_ZAMANI <= GETDATE()
+   AND BITIS_ZAMANI >= DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))
+ ORDER BY INCKEYNO
+ LIMIT 10 OFFSET ISNULL(:IPOS, 0);

@@ -1,0 +1,155 @@
+#include "messages/ResimDonusu.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPixmap>
+#include <exception>
+
+#include "core/MainContext.h"
+#include "core/ui/DialogService.h"
+
+void TResimEtiketi::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    emit ciftTiklandi();
+}
+
+TResimDonusu::TResimDonusu(TResimEtiketi* resim, QTimer* zamanlayici, YukleyiciYap yap, QString hataOnEki,
+                           QObject* parent)
+    : QObject(parent), resim_(resim), zamanlayici_(zamanlayici), yap_(std::move(yap)), hataOnEki_(std::move(hataOnEki)) {
+    if (resim_) connect(resim_, &TResimEtiketi::ciftTiklandi, this, [this] { ciftTikla(hataOnEki_ != u"Hata : "); });
+}
+
+std::function<void(const QUrl&)>& TResimDonusu::webAcici() {
+    static std::function<void(const QUrl&)> acici = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    return acici;
+}
+
+const BannerSatiri* TResimDonusu::gecerliSatir() const {
+    if (!acik() || imlec_ < 0 || imlec_ >= tablo_.size()) return nullptr;
+    return &tablo_[imlec_];
+}
+
+void TResimDonusu::tick() {
+    if (yukleniyor_) return;  // the timer is off while loading; a direct call waits as well
+    try {
+        if (!acik_) {
+            yenidenYukle();
+            return;
+        }
+        ilerle();
+        ++sayac_;
+        if (sayac_ == tekrar_) yenidenYukle();
+    } catch (const std::exception& e) {
+        MesajGoster(hataOnEki_ + QString::fromUtf8(e.what()), 1);
+    }
+}
+
+void TResimDonusu::ilk() {
+    imlec_ = tablo_.isEmpty() ? -1 : 0;
+    sonda_ = tablo_.isEmpty();
+}
+
+void TResimDonusu::ilerle() {
+    if (!acik()) return;
+    if (sonda_) {
+        ilk();
+    } else if (imlec_ + 1 < tablo_.size()) {
+        ++imlec_;
+    } else {
+        sonda_ = true;
+    }
+    goster();
+}
+
+void TResimDonusu::geri() {
+    if (!acik()) return;
+    if (imlec_ > 0) --imlec_;
+    sonda_ = false;
+    goster();
+}
+
+void TResimDonusu::goster() {
+    if (!resim_) return;
+    const BannerSatiri* s = gecerliSatir();
+    QPixmap p;
+    if (s && p.loadFromData(s->RESIM))
+        resim_->setPixmap(p);
+    else
+        resim_->clear();
+}
+
+void TResimDonusu::yenidenYukle() {
+    if (zamanlayici_) zamanlayici_->stop();
+    const qsizetype onceki = acik_ ? tablo_.size() : 0;
+    TBannerThread* t = yap_ ? yap_() : nullptr;
+    sayac_ = 1;
+    if (onceki <= 4) tekrar_ = 1000;
+    if (!t) return;
+    yukleniyor_ = true;
+    connect(t, &TBannerThread::yuklendi, this, &TResimDonusu::yuklendi, Qt::QueuedConnection);
+    t->start();
+}
+
+void TResimDonusu::yuklendi(const BannerTablosu& satirlar, const QString& hata) {
+    Q_UNUSED(hata);  // a failed load rotates what it read
+    tablo_ = satirlar;
+    acik_ = true;
+    yukleniyor_ = false;
+    ilk();
+    goster();
+    if (zamanlayici_) zamanlayici_->start();
+    emit yuklemeBitti();
+}
+
+void TResimDonusu::ciftTikla(bool aramaKutulariniHepBosalt) {
+    if (yukleniyor_) return;
+    const bool calisiyordu = zamanlayici_ && zamanlayici_->isActive();
+    if (zamanlayici_) zamanlayici_->stop();
+    if (const BannerSatiri* s = gecerliSatir()) {
+        const BannerSatiri satir = *s;
+        if (satir.ISLINK == u"A" && (!satir.ARAMATEXT.isEmpty() || !satir.MARKA.isEmpty())) {
+            bannerAramasi(satir.ARAMATEXT, satir.MARKA);
+        } else if (satir.ISLINK == u"W" && !satir.LINK.isEmpty()) {
+            if (webAcici()) webAcici()(QUrl::fromUserInput(satir.LINK));
+        }
+    }
+    if (aramaKutulariniHepBosalt) bannerAramaKutulariniBosalt();
+    if (calisiyordu && zamanlayici_) zamanlayici_->start();
+}
+
+namespace {
+
+QWidget* aramaSayfasi() {
+    MainContext* ctx = mainContext();
+    return ctx ? ctx->sayfa(QStringLiteral("tabArama")) : nullptr;
+}
+
+}  // namespace
+
+void bannerAramaKutulariniBosalt() {
+    QWidget* sayfa = aramaSayfasi();
+    if (!sayfa) return;
+    if (auto* e = sayfa->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))) e->clear();
+    if (auto* c = sayfa->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
+void bannerAramasi(const QString& aramaText, const QString& marka) {
+    QWidget* sayfa = aramaSayfasi();
+    MainContext* ctx = mainContext();
+    if (!sayfa || !ctx) return;
+    if (auto* e = sayfa->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))) e->setText(aramaText);
+    if (auto* c = sayfa->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+        const int i = marka.isEmpty() ? -1 : c->findText(marka, Qt::MatchFixedString);
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        else
+            c->setEditText(marka);
+    }
+    ctx->sayfaGoster(QStringLiteral("tabArama"));
+    ctx->aramaYap();
+    bannerAramaKutulariniBosalt();
+}
