@@ -15,6 +15,7 @@
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
 #include "finance/FinansSayfalari.h"
+#include "messages/MesajSayfalari.h"
 
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/muadil/MuadilKancalari.h"
@@ -30,6 +31,7 @@ void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
     finansSayfalariniKaydet();
+    mesajlariKaydet();
 }
 
 // What the basket asks of the catalogue: the product's pictures and its

@@ -1,5 +1,9 @@
 #include "messages/BannerYukleyici.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
+
 #include <exception>
 
 #include "core/db/Connection.h"
@@ -44,6 +48,44 @@ void sayfalariOku(db::Connection& c, const QString& sayimSql, const QString& say
 
 }  // namespace
 
+namespace {
+
+QMutex calisanlarKilidi;
+QSet<QThread*> calisanlar;
+
+void calisanlariBekle() {
+    QList<QThread*> liste;
+    {
+        QMutexLocker kilit(&calisanlarKilidi);
+        liste = calisanlar.values();
+    }
+    for (QThread* t : liste) t->wait(10000);
+}
+
+}  // namespace
+
+void arkaPlandaBaslat(QThread* thread) {
+    static const bool kuruldu = [] {
+        qAddPostRoutine(calisanlariBekle);
+        return true;
+    }();
+    (void)kuruldu;
+    {
+        QMutexLocker kilit(&calisanlarKilidi);
+        calisanlar.insert(thread);
+    }
+    // Runs in the thread itself, before the deferred delete can come.
+    QObject::connect(
+        thread, &QThread::finished, thread,
+        [thread] {
+            QMutexLocker kilit(&calisanlarKilidi);
+            calisanlar.remove(thread);
+        },
+        Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 int bannerSayfaSayisi(int adet) {
     if (adet <= 0) return 0;
     return adet <= 10 ? 1 : adet / 10 + 1;
@@ -52,7 +94,6 @@ int bannerSayfaSayisi(int adet) {
 TBannerThread::TBannerThread(const db::ConnectionInfo& constr, const QString& bannerLR, QObject* parent)
     : QThread(parent), fConstr(constr), fBannerLR(bannerLR) {
     (void)kKayit;
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 void TBannerThread::run() {

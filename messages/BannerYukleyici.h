@@ -68,3 +68,8 @@ public:
 protected:
     void run() override {}
 };
+
+// Starts a background thread that frees itself when it ends. The end of the
+// run waits for those still running, so none outlives the application (a
+// loader still reading when the program closes would otherwise crash it).
+void arkaPlandaBaslat(QThread* thread);

@@ -182,8 +182,6 @@ void mesajlariKaydet() {
     SayfaKayit::ortak().girisIsiEkle([](MainContext&) {
         AcilisDuyurusuGoster();
         // No embedded browser here: the cache cleaner has nothing to do.
-        auto* w = new TWebCache;
-        QObject::connect(w, &QThread::finished, w, &QObject::deleteLater);
-        w->start();
+        arkaPlandaBaslat(new TWebCache);
     });
 }

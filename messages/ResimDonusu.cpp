@@ -88,7 +88,7 @@ void TResimDonusu::yenidenYukle() {
     if (!t) return;
     yukleniyor_ = true;
     connect(t, &TBannerThread::yuklendi, this, &TResimDonusu::yuklendi, Qt::QueuedConnection);
-    t->start();
+    arkaPlandaBaslat(t);
 }
 
 void TResimDonusu::yuklendi(const BannerTablosu& satirlar, const QString& hata) {

@@ -59,7 +59,7 @@ BannerTablosu yukle(TBannerThread* t) {
         EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
     }, Qt::DirectConnection);
     QPointer<TBannerThread> p(t);
-    t->start();
+    arkaPlandaBaslat(t);
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.isNull(); }, 10000));  // frees itself
     EXPECT_NE(yayinlayan, QThread::currentThread()) << "rows must be read on the loader's own thread";
     return sonuc;
@@ -113,7 +113,7 @@ TEST(BannerYukleyici, BaglantiHatasiBosTabloVeHataMetniTeslimEder) {
         EXPECT_TRUE(s.isEmpty());
     }, Qt::DirectConnection);
     QPointer<TBannerThread> p(t);
-    t->start();
+    arkaPlandaBaslat(t);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.isNull(); }, 10000));
     EXPECT_TRUE(geldi);
     EXPECT_FALSE(hata.isEmpty());
