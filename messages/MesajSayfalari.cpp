@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -33,11 +34,16 @@ TResimEtiketi* resimEtiketi(const char* ad, QWidget* parent) {
     return l;
 }
 
+// The arrows stand 24 pixels apart, so each shows an arrow and keeps its
+// caption as the hint.
 QPushButton* okDugmesi(const char* ad, const QString& baslik, QWidget* parent) {
-    auto* b = new QPushButton(baslik, parent);
+    const bool geri = baslik == QLatin1String("Geri");
+    auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(ad));
     b->setFixedSize(24, 20);
+    b->setIcon(parent->style()->standardIcon(geri ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
     b->setToolTip(baslik);
+    b->setAccessibleName(baslik);
     return b;
 }
 
