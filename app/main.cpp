@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -100,8 +101,13 @@ int main(int argc, char** argv) {
         }
         if (frmListeMain.kapandi())
             QCoreApplication::quit();
-        else
+        else {
+            // Sized to the screen first: without a window manager (a kiosk or
+            // a remote session) "maximised" alone leaves the design size.
+            if (const QScreen* ekran = frmListeMain.screen())
+                frmListeMain.setGeometry(ekran->availableGeometry());
             frmListeMain.showMaximized();
+        }
     });
     return app.exec();
 }
