@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+#include <initializer_list>
 
 #include "core/util/SayiBicimi.h"
 
@@ -21,6 +22,19 @@ QIcon ciz(const std::function<void(QPainter&)>& f, int genislik = kBoy) {
     f(p);
     p.end();
     return QIcon(pm);
+}
+
+// A closed outline through the points, in the painter's current pen and brush.
+void kapaliCizgi(QPainter& p, std::initializer_list<QPointF> noktalar) {
+    QPainterPath yol;
+    for (const QPointF& n : noktalar) {
+        if (yol.elementCount() == 0)
+            yol.moveTo(n);
+        else
+            yol.lineTo(n);
+    }
+    yol.closeSubpath();
+    p.drawPath(yol);
 }
 
 // A round badge with an optional letter: the stock states.
@@ -138,14 +152,7 @@ QIcon notResmi() {
     static const QIcon i = ciz([](QPainter& p) {
         p.setPen(QPen(QColor(120, 100, 20), 1));
         p.setBrush(QColor(255, 235, 120));
-        QPainterPath yol;
-        yol.moveTo(2.5, 1.5);
-        yol.lineTo(10.5, 1.5);
-        yol.lineTo(13.5, 4.5);
-        yol.lineTo(13.5, 14.5);
-        yol.lineTo(2.5, 14.5);
-        yol.closeSubpath();
-        p.drawPath(yol);
+        kapaliCizgi(p, {{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {2.5, 14.5}});
         for (int y = 6; y <= 12; y += 3) p.drawLine(QPointF(4.5, y + 0.5), QPointF(11.5, y + 0.5));
     });
     return i;
@@ -160,17 +167,8 @@ QIcon fabrikaResmi() {
     static const QIcon i = ciz([](QPainter& p) {
         p.setPen(QPen(QColor(60, 60, 60), 1));
         p.setBrush(QColor(150, 120, 90));
-        QPainterPath yol;
-        yol.moveTo(1.5, 14.5);
-        yol.lineTo(1.5, 7.5);
-        yol.lineTo(5.5, 10.5);
-        yol.lineTo(5.5, 7.5);
-        yol.lineTo(9.5, 10.5);
-        yol.lineTo(9.5, 2.5);
-        yol.lineTo(13.5, 2.5);
-        yol.lineTo(13.5, 14.5);
-        yol.closeSubpath();
-        p.drawPath(yol);
+        kapaliCizgi(p, {{1.5, 14.5}, {1.5, 7.5}, {5.5, 10.5}, {5.5, 7.5}, {9.5, 10.5}, {9.5, 2.5}, {13.5, 2.5},
+                        {13.5, 14.5}});
     });
     return i;
 }
