@@ -37,6 +37,16 @@ void kapaliCizgi(QPainter& p, std::initializer_list<QPointF> noktalar) {
     p.drawPath(yol);
 }
 
+// A short bold text centred on the picture, dark or light against its colour.
+void ortaYazi(QPainter& p, const QColor& zemin, int genislik, const QString& metin) {
+    QFont f = p.font();
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(zemin.lightness() > 150 ? Qt::black : Qt::white);
+    p.drawText(QRect(0, 0, genislik, kBoy), Qt::AlignCenter, metin);
+}
+
 // A round badge with an optional letter: the stock states.
 QIcon rozet(const QColor& renk, const QString& harf = QString()) {
     return ciz([&](QPainter& p) {
@@ -44,12 +54,7 @@ QIcon rozet(const QColor& renk, const QString& harf = QString()) {
         p.setBrush(renk);
         p.drawEllipse(QRectF(1.5, 1.5, kBoy - 3, kBoy - 3));
         if (!harf.isEmpty()) {
-            QFont f = p.font();
-            f.setPixelSize(9);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(renk.lightness() > 150 ? Qt::black : Qt::white);
-            p.drawText(QRect(0, 0, kBoy, kBoy), Qt::AlignCenter, harf);
+            ortaYazi(p, renk, kBoy, harf);
         }
     });
 }
@@ -61,12 +66,7 @@ QIcon etiket(const QColor& renk, const QString& metin, int genislik = kBoy) {
             p.setPen(QPen(renk.darker(160), 1));
             p.setBrush(renk);
             p.drawRoundedRect(QRectF(0.5, 1.5, genislik - 1, kBoy - 3), 3, 3);
-            QFont f = p.font();
-            f.setPixelSize(9);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(renk.lightness() > 150 ? Qt::black : Qt::white);
-            p.drawText(QRect(0, 0, genislik, kBoy), Qt::AlignCenter, metin);
+            ortaYazi(p, renk, genislik, metin);
         },
         genislik);
 }
