@@ -3,12 +3,11 @@
 // every cell into a QStandardItemModel, as a per-cell model would.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <cstdio>
-#include <map>
 
+#include "QtBenchAna.h"
 #include "core/ui/Grid.h"
 #include "core/util/SayiBicimi.h"
 
@@ -102,28 +101,13 @@ void BM_GridSortByText(benchmark::State& state) {
 }
 BENCHMARK(BM_GridSortByText)->Unit(benchmark::kMillisecond);
 
-// Keeps the real times so that the run can end with the ratio to the baseline.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto open = reporter.times.find("BM_GridOpen");
-    const auto base = reporter.times.find("BM_BaselinePerCellCopy");
-    if (open != reporter.times.end() && base != reporter.times.end() && open->second > 0)
-        std::printf("grid open vs per-cell copy: %.1fx faster\n", base->second / open->second);
-    benchmark::Shutdown();
-    return 0;
+    return qtBenchAna(argc, argv, [](const BenchSureleri& times) {
+        const auto open = times.find("BM_GridOpen");
+        const auto base = times.find("BM_BaselinePerCellCopy");
+        if (open != times.end() && base != times.end() && open->second > 0)
+            std::printf("grid open vs per-cell copy: %.1fx faster\n", base->second / open->second);
+    });
 }

@@ -3,13 +3,12 @@
 // procedure call alone, on the program's own schema and pricing views.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <memory>
 
+#include "QtBenchAna.h"
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/db/Connection.h"
@@ -106,27 +105,14 @@ void BM_SepetSayfasiYenile(benchmark::State& state) {
 }
 BENCHMARK(BM_SepetSayfasiYenile)->Unit(benchmark::kMillisecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto sayfa = reporter.times.find("BM_SepetSayfasiYenile");
-    const auto taban = reporter.times.find("BM_ApSepetYalniz");
-    if (sayfa != reporter.times.end() && taban != reporter.times.end() && taban->second > 0)
-        std::printf("basket page reload (%d lines) vs ap_Sepet alone: %.2fx\n", kSatir, sayfa->second / taban->second);
-    benchmark::Shutdown();
-    return 0;
+    return qtBenchAna(argc, argv, [](const BenchSureleri& times) {
+        const auto sayfa = times.find("BM_SepetSayfasiYenile");
+        const auto taban = times.find("BM_ApSepetYalniz");
+        if (sayfa != times.end() && taban != times.end() && taban->second > 0)
+            std::printf("basket page reload (%d lines) vs ap_Sepet alone: %.2fx\n", kSatir,
+                        sayfa->second / taban->second);
+    });
 }

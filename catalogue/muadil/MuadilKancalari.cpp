@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "catalogue/KatalogSayfalari.h"
 #include "catalogue/arama/TabArama.h"
@@ -28,6 +29,18 @@ bool grupVar(const QString& kod) {
 void pencereyiGoster(TfrmMuadilSiparis& f) {
     f.FormShow();
     dialoglar().calistir(&f);
+}
+
+// The equivalents form shows the three stock states and three balances as the
+// calling list does; the names are that list's columns in this order.
+void durumSutunlari(TfrmMuadilSiparis& f, const std::function<bool(const char*)>& gorunur,
+                    const char* const (&adlar)[6]) {
+    f.fStokDurumVisible = gorunur(adlar[0]);
+    f.fStokDurum1Visible = gorunur(adlar[1]);
+    f.fStokDurum2Visible = gorunur(adlar[2]);
+    f.fStokBakiyeVisible = gorunur(adlar[3]);
+    f.fStokBakiye1Visible = gorunur(adlar[4]);
+    f.fStokBakiye2Visible = gorunur(adlar[5]);
 }
 
 }  // namespace
@@ -84,12 +97,9 @@ void aramadanMuadilleriGoster(const QString& stokKodu, const QString& muadilKod)
             const int i = g.sutunIndeksi(QLatin1String(ad));
             return i >= 0 ? g.sutun(i).baslik : QString();
         };
-        f.fStokDurumVisible = gorunur("grdAramaViewStokDurumu");
-        f.fStokDurum1Visible = gorunur("grdAramaViewStokDurumu1");
-        f.fStokDurum2Visible = gorunur("grdAramaViewStokDurumu2");
-        f.fStokBakiyeVisible = gorunur("grdAramaViewBakiye");
-        f.fStokBakiye1Visible = gorunur("grdAramaViewBakiye1");
-        f.fStokBakiye2Visible = gorunur("grdAramaViewBakiye2");
+        durumSutunlari(f, gorunur,
+                       {"grdAramaViewStokDurumu", "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2",
+                        "grdAramaViewBakiye", "grdAramaViewBakiye1", "grdAramaViewBakiye2"});
         f.fKoliAdetVisible = gorunur("grdAramaViewKoliAdet");
         f.fStokBakiyeCaption = baslik("grdAramaViewBakiye");
         f.fStokBakiye1Caption = baslik("grdAramaViewBakiye1");
@@ -103,12 +113,9 @@ void muadilPenceresiAc(const QString& muadilKod, const QStringList& gorunurSutun
     TfrmMuadilSiparis f(DataListeModul().dbSirket, mainContext() ? mainContext()->anaPencere() : nullptr);
     f.fMuadilID = muadilKod.trimmed();
     const auto var = [&gorunurSutunlar](const char* ad) { return gorunurSutunlar.contains(QLatin1String(ad)); };
-    f.fStokDurumVisible = var("grdv_Spt_stokdurum");
-    f.fStokDurum1Visible = var("grdv_Spt_stokdurum1");
-    f.fStokDurum2Visible = var("grdv_Spt_stokdurum2");
-    f.fStokBakiyeVisible = var("Grdv_Spt_Bakiye");
-    f.fStokBakiye1Visible = var("Grdv_Spt_Bakiye1");
-    f.fStokBakiye2Visible = var("Grdv_Spt_Bakiye2");
+    durumSutunlari(f, var,
+                   {"grdv_Spt_stokdurum", "grdv_Spt_stokdurum1", "grdv_Spt_stokdurum2", "Grdv_Spt_Bakiye",
+                    "Grdv_Spt_Bakiye1", "Grdv_Spt_Bakiye2"});
     pencereyiGoster(f);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "catalogue/muadil/MuadilIslemleri.h"
 #include "core/db/Query.h"
@@ -27,6 +28,20 @@ void buyukHarf(QLineEdit* e) {
             e->setCursorPosition(p);
         }
     });
+}
+
+// Asks, runs the change on the chosen products and reports; true when done.
+bool seciliStoklaraUygula(const QStringList& kodlar, const QString& soru, const std::function<QString()>& islem,
+                          const QString& bitti) {
+    if (kodlar.isEmpty()) return false;
+    if (!OnaySor(soru)) return false;
+    const QString hata = islem();
+    if (!hata.isEmpty()) {
+        MesajGoster(hata, 1);
+        return false;
+    }
+    MesajGoster(bitti, 0);
+    return true;
 }
 
 }  // namespace
@@ -140,28 +155,18 @@ QStringList TfrmStokMuadil::seciliStoklar() const {
 
 void TfrmStokMuadil::btnMuadilYapClick() {
     const QStringList kodlar = seciliStoklar();
-    if (kodlar.isEmpty()) return;
-    if (!OnaySor(QStringLiteral("Seçili stoklar muadil yapılacak eminmisiniz"))) return;
-    const QString hata = muadil::muadilYap(c_, kodlar);
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return;
-    }
-    MesajGoster(QStringLiteral("Seçilen stoklar muadil yapıldı.."), 0);
-    MuadilAra();
+    if (seciliStoklaraUygula(kodlar, QStringLiteral("Seçili stoklar muadil yapılacak eminmisiniz"),
+                             [&] { return muadil::muadilYap(c_, kodlar); },
+                             QStringLiteral("Seçilen stoklar muadil yapıldı..")))
+        MuadilAra();
 }
 
 void TfrmStokMuadil::btnMuadilCikarClick() {
     const QStringList kodlar = seciliStoklar();
-    if (kodlar.isEmpty()) return;
-    if (!OnaySor(QStringLiteral("Seçili stoklar muadillikten çıkarılacak eminmisiniz"))) return;
-    const QString hata = muadil::muadildenCikar(c_, kodlar);
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return;
-    }
-    MesajGoster(QStringLiteral("Seçilen stoklar muadillikten çıkarıldı.."), 0);
-    MuadilAra();
+    if (seciliStoklaraUygula(kodlar, QStringLiteral("Seçili stoklar muadillikten çıkarılacak eminmisiniz"),
+                             [&] { return muadil::muadildenCikar(c_, kodlar); },
+                             QStringLiteral("Seçilen stoklar muadillikten çıkarıldı..")))
+        MuadilAra();
 }
 
 void TfrmStokMuadil::btnExcelClick() { ui::SaveToExcel(*grdMuadil, this); }

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "catalogue/muadil/MuadilIslemleri.h"
 #include "core/db/Query.h"
@@ -21,6 +23,30 @@ QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
     b->setAutoDefault(false);
     return b;
 }
+
+// A text column whose object name is the view's name followed by the field.
+void metinSutunu(ui::Grid* g, const char* alan, const QString& baslik, int genislik) {
+    const QString a = QLatin1String(alan);
+    g->sutunEkle(ui::GridSutun::metin(g->view()->objectName() + a, baslik, a, genislik));
+}
+
+// One half of the form: the list over its entry line and buttons.
+void yariEkle(QHBoxLayout* l, ui::Grid* g, QLineEdit* giris, std::initializer_list<QPushButton*> dugmeler) {
+    auto* v = new QVBoxLayout;
+    v->addWidget(g, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(giris, 1);
+    for (QPushButton* b : dugmeler) alt->addWidget(b);
+    v->addLayout(alt);
+    l->addLayout(v, 1);
+}
+
+// Shows a refused change's message; true when there was none.
+bool hataYok(const QString& hata) {
+    if (hata.isEmpty()) return true;
+    MesajGoster(hata, 1);
+    return false;
+}
 }  // namespace
 
 TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(parent), c_(c) {
@@ -29,14 +55,9 @@ TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(p
     setWindowState(Qt::WindowMaximized);
     auto* l = new QHBoxLayout(this);
 
-    auto* sol = new QVBoxLayout;
     grdTamamlayici = new ui::Grid(QStringLiteral("grdTamamlayiciView"), this);
-    grdTamamlayici->sutunEkle(ui::GridSutun::metin(QStringLiteral("grdTamamlayiciViewtamamlayici_id"), QStringLiteral("ID"),
-                                                   QStringLiteral("tamamlayici_id"), 60));
-    grdTamamlayici->sutunEkle(ui::GridSutun::metin(QStringLiteral("grdTamamlayiciViewaciklama"), QStringLiteral("Açıklama"),
-                                                   QStringLiteral("aciklama"), 300));
-    sol->addWidget(grdTamamlayici, 1);
-    auto* solAlt = new QHBoxLayout;
+    metinSutunu(grdTamamlayici, "tamamlayici_id", QStringLiteral("ID"), 60);
+    metinSutunu(grdTamamlayici, "aciklama", QStringLiteral("Açıklama"), 300);
     edtAciklama = new QLineEdit(this);
     edtAciklama->setObjectName(QStringLiteral("edtAciklama"));
     edtAciklama->setPlaceholderText(QStringLiteral("Yeni Kayıt Ekleyiniz.."));
@@ -44,19 +65,11 @@ TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(p
     btnGrupEkle = dugme(this, "btnGrupEkle", QStringLiteral("Ekle"));
     btnGrupSil = dugme(this, "btnGrupSil", QStringLiteral("Sil"));
     btnGrupDegistir = dugme(this, "btnGrupDegistir", QStringLiteral("Değiştir"));
-    solAlt->addWidget(edtAciklama, 1);
-    for (QPushButton* b : {btnGrupAra, btnGrupEkle, btnGrupDegistir, btnGrupSil}) solAlt->addWidget(b);
-    sol->addLayout(solAlt);
-    l->addLayout(sol, 1);
+    yariEkle(l, grdTamamlayici, edtAciklama, {btnGrupAra, btnGrupEkle, btnGrupDegistir, btnGrupSil});
 
-    auto* sag = new QVBoxLayout;
     grdDetay = new ui::Grid(QStringLiteral("grdDetayView"), this);
-    grdDetay->sutunEkle(ui::GridSutun::metin(QStringLiteral("grdDetayViewstok_kodu"), QStringLiteral("Stok Kodu"),
-                                             QStringLiteral("stok_kodu"), 150));
-    grdDetay->sutunEkle(ui::GridSutun::metin(QStringLiteral("grdDetayViewstok_adi"), QStringLiteral("Stok Adı"),
-                                             QStringLiteral("stok_adi"), 350));
-    sag->addWidget(grdDetay, 1);
-    auto* sagAlt = new QHBoxLayout;
+    metinSutunu(grdDetay, "stok_kodu", QStringLiteral("Stok Kodu"), 150);
+    metinSutunu(grdDetay, "stok_adi", QStringLiteral("Stok Adı"), 350);
     edtStokKodu = new QLineEdit(this);
     edtStokKodu->setObjectName(QStringLiteral("edtStokKodu"));
     edtStokKodu->setMaxLength(35);
@@ -64,10 +77,7 @@ TfrmTamamlayici::TfrmTamamlayici(db::Connection& c, QWidget* parent) : QDialog(p
     btnStokSec = dugme(this, "btnStokSec", QStringLiteral("..."));
     btnUyeEkle = dugme(this, "btnUyeEkle", QStringLiteral("Ekle"));
     btnUyeSil = dugme(this, "btnUyeSil", QStringLiteral("Sil"));
-    sagAlt->addWidget(edtStokKodu, 1);
-    for (QPushButton* b : {btnStokSec, btnUyeEkle, btnUyeSil}) sagAlt->addWidget(b);
-    sag->addLayout(sagAlt);
-    l->addLayout(sag, 1);
+    yariEkle(l, grdDetay, edtStokKodu, {btnStokSec, btnUyeEkle, btnUyeSil});
 
     connect(grdTamamlayici, &ui::Grid::aktifSatirDegisti, this, [this](int) { UyeleriAc(); });
     connect(btnGrupEkle, &QPushButton::clicked, this, [this] { btnGrupEkleClick(); });
@@ -123,10 +133,7 @@ void TfrmTamamlayici::UyeleriAc() {
 bool TfrmTamamlayici::btnGrupEkleClick() {
     qint64 id = 0;
     const QString hata = muadil::tamamlayiciGrupEkle(c_, edtAciklama->text(), &id);
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return false;
-    }
+    if (!hataYok(hata)) return false;
     edtAciklama->clear();
     GruplariAc();
     grubaGit(id);
@@ -138,10 +145,7 @@ bool TfrmTamamlayici::btnGrupSilClick() {
     const qint64 id = aktifGrup();
     if (id <= 0 || !OnaySor(kSilinsinMi)) return false;
     const QString hata = muadil::tamamlayiciGrupSil(c_, id);
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return false;
-    }
+    if (!hataYok(hata)) return false;
     GruplariAc();
     UyeleriAc();
     return true;
@@ -150,10 +154,7 @@ bool TfrmTamamlayici::btnGrupSilClick() {
 bool TfrmTamamlayici::btnGrupDegistirClick() {
     const qint64 id = aktifGrup();
     const QString hata = muadil::tamamlayiciGrupAdiDegistir(c_, id, edtAciklama->text());
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return false;
-    }
+    if (!hataYok(hata)) return false;
     edtAciklama->clear();
     GruplariAc();
     grubaGit(id);
@@ -162,10 +163,7 @@ bool TfrmTamamlayici::btnGrupDegistirClick() {
 
 bool TfrmTamamlayici::btnUyeEkleClick() {
     const QString hata = muadil::tamamlayiciUyeEkle(c_, aktifGrup(), edtStokKodu->text());
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return false;
-    }
+    if (!hataYok(hata)) return false;
     edtStokKodu->clear();
     UyeleriAc();
     return true;
@@ -176,10 +174,7 @@ bool TfrmTamamlayici::btnUyeSilClick() {
     if (r < 0 || !OnaySor(kSilinsinMi)) return false;
     const QString hata =
         muadil::tamamlayiciUyeSil(c_, aktifGrup(), grdDetay->veri().value(r, QStringLiteral("stok_kodu")).toString());
-    if (!hata.isEmpty()) {
-        MesajGoster(hata, 1);
-        return false;
-    }
+    if (!hataYok(hata)) return false;
     UyeleriAc();
     return true;
 }

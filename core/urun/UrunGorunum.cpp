@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+#include <initializer_list>
 
 #include "core/util/SayiBicimi.h"
 
@@ -23,6 +24,29 @@ QIcon ciz(const std::function<void(QPainter&)>& f, int genislik = kBoy) {
     return QIcon(pm);
 }
 
+// A closed outline through the points, in the painter's current pen and brush.
+void kapaliCizgi(QPainter& p, std::initializer_list<QPointF> noktalar) {
+    QPainterPath yol;
+    for (const QPointF& n : noktalar) {
+        if (yol.elementCount() == 0)
+            yol.moveTo(n);
+        else
+            yol.lineTo(n);
+    }
+    yol.closeSubpath();
+    p.drawPath(yol);
+}
+
+// A short bold text centred on the picture, dark or light against its colour.
+void ortaYazi(QPainter& p, const QColor& zemin, int genislik, const QString& metin) {
+    QFont f = p.font();
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(zemin.lightness() > 150 ? Qt::black : Qt::white);
+    p.drawText(QRect(0, 0, genislik, kBoy), Qt::AlignCenter, metin);
+}
+
 // A round badge with an optional letter: the stock states.
 QIcon rozet(const QColor& renk, const QString& harf = QString()) {
     return ciz([&](QPainter& p) {
@@ -30,12 +54,7 @@ QIcon rozet(const QColor& renk, const QString& harf = QString()) {
         p.setBrush(renk);
         p.drawEllipse(QRectF(1.5, 1.5, kBoy - 3, kBoy - 3));
         if (!harf.isEmpty()) {
-            QFont f = p.font();
-            f.setPixelSize(9);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(renk.lightness() > 150 ? Qt::black : Qt::white);
-            p.drawText(QRect(0, 0, kBoy, kBoy), Qt::AlignCenter, harf);
+            ortaYazi(p, renk, kBoy, harf);
         }
     });
 }
@@ -47,12 +66,7 @@ QIcon etiket(const QColor& renk, const QString& metin, int genislik = kBoy) {
             p.setPen(QPen(renk.darker(160), 1));
             p.setBrush(renk);
             p.drawRoundedRect(QRectF(0.5, 1.5, genislik - 1, kBoy - 3), 3, 3);
-            QFont f = p.font();
-            f.setPixelSize(9);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(renk.lightness() > 150 ? Qt::black : Qt::white);
-            p.drawText(QRect(0, 0, genislik, kBoy), Qt::AlignCenter, metin);
+            ortaYazi(p, renk, genislik, metin);
         },
         genislik);
 }
@@ -138,14 +152,7 @@ QIcon notResmi() {
     static const QIcon i = ciz([](QPainter& p) {
         p.setPen(QPen(QColor(120, 100, 20), 1));
         p.setBrush(QColor(255, 235, 120));
-        QPainterPath yol;
-        yol.moveTo(2.5, 1.5);
-        yol.lineTo(10.5, 1.5);
-        yol.lineTo(13.5, 4.5);
-        yol.lineTo(13.5, 14.5);
-        yol.lineTo(2.5, 14.5);
-        yol.closeSubpath();
-        p.drawPath(yol);
+        kapaliCizgi(p, {{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {2.5, 14.5}});
         for (int y = 6; y <= 12; y += 3) p.drawLine(QPointF(4.5, y + 0.5), QPointF(11.5, y + 0.5));
     });
     return i;
@@ -160,17 +167,8 @@ QIcon fabrikaResmi() {
     static const QIcon i = ciz([](QPainter& p) {
         p.setPen(QPen(QColor(60, 60, 60), 1));
         p.setBrush(QColor(150, 120, 90));
-        QPainterPath yol;
-        yol.moveTo(1.5, 14.5);
-        yol.lineTo(1.5, 7.5);
-        yol.lineTo(5.5, 10.5);
-        yol.lineTo(5.5, 7.5);
-        yol.lineTo(9.5, 10.5);
-        yol.lineTo(9.5, 2.5);
-        yol.lineTo(13.5, 2.5);
-        yol.lineTo(13.5, 14.5);
-        yol.closeSubpath();
-        p.drawPath(yol);
+        kapaliCizgi(p, {{1.5, 14.5}, {1.5, 7.5}, {5.5, 10.5}, {5.5, 7.5}, {9.5, 10.5}, {9.5, 2.5}, {13.5, 2.5},
+                        {13.5, 14.5}});
     });
     return i;
 }

@@ -16,8 +16,9 @@ QString ilkSutun(db::Query& q) {
     return q.value(q.fieldNames().first()).toString();
 }
 
-// The open order lines of one product in one direction ('G' purchase, 'C' customer).
-void acikSiparisSorgusu(db::Query& q, const QString& ilkSatir, const QString& yon) {
+// Opens the open order lines of one product in one direction ('G' purchase,
+// 'C' customer); true when there is a row, the query then standing on it.
+bool acikSiparisAc(db::Query& q, const QString& ilkSatir, const QString& yon, const QString& stokKodu) {
     q.addLine(ilkSatir);
     q.addLine(QStringLiteral("AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='%1') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) "
                              "OR (STHAR_MALFISK <> FIRMA_DOVMAL))")
@@ -26,6 +27,11 @@ void acikSiparisSorgusu(db::Query& q, const QString& ilkSatir, const QString& yo
                              "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))"));
     q.addLine(QStringLiteral("AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU"));
     q.addLine(QStringLiteral("GROUP BY STOK_KODU"));
+    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
+    q.open();
+    if (q.isEmpty()) return false;
+    q.first();
+    return true;
 }
 
 QString metin(const QVariant& v) {
@@ -51,14 +57,11 @@ QString StokNotu(db::Connection& c, const QString& stokKodu) {
 
 QString AcikAlimSiparisi(db::Connection& c, const QString& stokKodu) {
     db::Query q(c);
-    acikSiparisSorgusu(q,
+    if (!acikSiparisAc(q,
                        QStringLiteral("SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA "
                                       "WHERE (TBLSIPATRA.SUBE_KODU = 0)"),
-                       QStringLiteral("G"));
-    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
-    q.open();
-    if (q.isEmpty()) return {};
-    q.first();
+                       QStringLiteral("G"), stokKodu))
+        return {};
     const db::DataSet& d = q.dataSet();
     const QVariant tarih = d.value(d.recNo(), 0);
     const QString tarihMetni = tarihBicimle(tarih).isEmpty() ? tarih.toString() : tarihBicimle(tarih);
@@ -69,14 +72,11 @@ QString AcikAlimSiparisi(db::Connection& c, const QString& stokKodu) {
 QString AcikMusteriSiparisi(db::Connection& c, const QString& stokKodu, bool plasiyer) {
     if (!plasiyer) return {};
     db::Query q(c);
-    acikSiparisSorgusu(q,
+    if (!acikSiparisAc(q,
                        QStringLiteral("SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE "
                                       "(TBLSIPATRA.SUBE_KODU = 0)"),
-                       QStringLiteral("C"));
-    q.setParam(QStringLiteral("STOKKODU"), stokKodu);
-    q.open();
-    if (q.isEmpty()) return {};
-    q.first();
+                       QStringLiteral("C"), stokKodu))
+        return {};
     const db::DataSet& d = q.dataSet();
     return QStringLiteral("Müşteri Siparişi :") + metin(d.value(d.recNo(), 0)) + QStringLiteral(" Adet");
 }

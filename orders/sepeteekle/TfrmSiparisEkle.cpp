@@ -69,6 +69,18 @@ QComboBox* durumKutusu(QWidget* parent, const char* ad) {
     return c;
 }
 
+// One caption/field row of a two-column grid; moves on to the next row.
+void satirEkle(QGridLayout* g, int& r, QWidget* baslik, QWidget* alan) {
+    g->addWidget(baslik, r, 0);
+    g->addWidget(alan, r++, 1);
+}
+
+// A caption and its field are shown or hidden together.
+void ciftGoster(QWidget* baslik, QWidget* alan, bool gorunur) {
+    baslik->setVisible(gorunur);
+    alan->setVisible(gorunur);
+}
+
 void sec(QComboBox* c, const QVariant& deger) {
     c->setCurrentIndex(c->findData(deger.toString()));
 }
@@ -166,16 +178,13 @@ void TfrmSiparisEkle::kur() {
 
     lblListeFiyat = etiket(bilgi, "lblListeFiyat", QStringLiteral("Liste Fiyatı"));
     numListeFiyat = saltOkunur(bilgi, "numListeFiyat");
-    g->addWidget(lblListeFiyat, r, 0);
-    g->addWidget(numListeFiyat, r++, 1);
+    satirEkle(g, r, lblListeFiyat, numListeFiyat);
     lblNetFiyat = etiket(bilgi, "lblNetFiyat", QStringLiteral("Net Fiyat"));
     numNetFiyat = saltOkunur(bilgi, "numNetFiyat");
-    g->addWidget(lblNetFiyat, r, 0);
-    g->addWidget(numNetFiyat, r++, 1);
+    satirEkle(g, r, lblNetFiyat, numNetFiyat);
     lblKdvliNetFiyat = etiket(bilgi, "lblKdvliNetFiyat", QStringLiteral("KDV'li Net Fiyat"));
     numKdvliNetFiyat = saltOkunur(bilgi, "numKdvliNetFiyat");
-    g->addWidget(lblKdvliNetFiyat, r, 0);
-    g->addWidget(numKdvliNetFiyat, r++, 1);
+    satirEkle(g, r, lblKdvliNetFiyat, numKdvliNetFiyat);
 
     pnlDurum = etiket(bilgi, "pnlDurum", QStringLiteral("Stok Durumu"));
     cmbDurum = durumKutusu(bilgi, "cmbDurum");
@@ -190,14 +199,10 @@ void TfrmSiparisEkle::kur() {
     cmbFabrika->addItem(QStringLiteral("Yok"), 0);
     cmbFabrika->addItem(ui::bayrakResmi(), QStringLiteral("Var"), 1);
     cmbFabrika->setCurrentIndex(-1);
-    g->addWidget(pnlDurum, r, 0);
-    g->addWidget(cmbDurum, r++, 1);
-    g->addWidget(pnlDurum1, r, 0);
-    g->addWidget(cmbDurum1, r++, 1);
-    g->addWidget(pnlDurum2, r, 0);
-    g->addWidget(cmbDurum2, r++, 1);
-    g->addWidget(pnlFabrika, r, 0);
-    g->addWidget(cmbFabrika, r++, 1);
+    satirEkle(g, r, pnlDurum, cmbDurum);
+    satirEkle(g, r, pnlDurum1, cmbDurum1);
+    satirEkle(g, r, pnlDurum2, cmbDurum2);
+    satirEkle(g, r, pnlFabrika, cmbFabrika);
 
     pnlResim = new QFrame(bilgi);
     pnlResim->setObjectName(QStringLiteral("pnlResim"));
@@ -214,24 +219,19 @@ void TfrmSiparisEkle::kur() {
     r = 0;
     lblMiktar = etiket(pnlArka, "lblMiktar", QStringLiteral("Miktar"));
     numMiktar = giris(pnlArka, "numMiktar");
-    giriskutu->addWidget(lblMiktar, r, 0);
-    giriskutu->addWidget(numMiktar, r++, 1);
+    satirEkle(giriskutu, r, lblMiktar, numMiktar);
     lblCepIsk = etiket(pnlArka, "lblCepIsk", QStringLiteral("Cep İsk. %"));
     numCepIsk = giris(pnlArka, "numCepIsk");
-    giriskutu->addWidget(lblCepIsk, r, 0);
-    giriskutu->addWidget(numCepIsk, r++, 1);
+    satirEkle(giriskutu, r, lblCepIsk, numCepIsk);
     lblFiyat = etiket(pnlArka, "lblFiyat", QStringLiteral("Fiyat"));
     numFiyat = giris(pnlArka, "numFiyat");
-    giriskutu->addWidget(lblFiyat, r, 0);
-    giriskutu->addWidget(numFiyat, r++, 1);
+    satirEkle(giriskutu, r, lblFiyat, numFiyat);
     lblNot = etiket(pnlArka, "lblNot", QStringLiteral("Not"));
     edtNot = giris(pnlArka, "edtNot");
-    giriskutu->addWidget(lblNot, r, 0);
-    giriskutu->addWidget(edtNot, r++, 1);
+    satirEkle(giriskutu, r, lblNot, edtNot);
     lblOzelFiyat = etiket(pnlArka, "lblOzelFiyat", QStringLiteral("Özel Fiyat"));
     numOzelFiyat = giris(pnlArka, "numOzelFiyat");
-    giriskutu->addWidget(lblOzelFiyat, r, 0);
-    giriskutu->addWidget(numOzelFiyat, r++, 1);
+    satirEkle(giriskutu, r, lblOzelFiyat, numOzelFiyat);
     v->addLayout(giriskutu);
 
     auto* dugmeler = new QHBoxLayout;
@@ -247,9 +247,8 @@ void TfrmSiparisEkle::kur() {
     v->addLayout(dugmeler);
 
     // Hidden until the preparation decides.
-    for (QWidget* w : {static_cast<QWidget*>(lblCepIsk), static_cast<QWidget*>(numCepIsk),
-                       static_cast<QWidget*>(lblFiyat), static_cast<QWidget*>(numFiyat)})
-        w->setVisible(false);
+    ciftGoster(lblCepIsk, numCepIsk, false);
+    ciftGoster(lblFiyat, numFiyat, false);
 
     connect(btnSepeteEkle, &QPushButton::clicked, this, [this] { btnSepeteEkleClick(); });
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
@@ -274,22 +273,17 @@ void TfrmSiparisEkle::urunBilgisiKoy(const QString& stokKodu, double listeFiat, 
 
 void TfrmSiparisEkle::gorunurlukleriAyarla() {
     const bool liste = aramadaGorunur(QStringLiteral("grdAramaViewListeFiyati"));
-    lblListeFiyat->setVisible(liste);
-    numListeFiyat->setVisible(liste);
+    ciftGoster(lblListeFiyat, numListeFiyat, liste);
     const bool net = aramadaGorunur(QStringLiteral("grdAramaViewNetMaliyet"));
-    lblNetFiyat->setVisible(net);
-    numNetFiyat->setVisible(net);
+    ciftGoster(lblNetFiyat, numNetFiyat, net);
     const bool kdv = aramadaGorunur(QStringLiteral("grdAramaViewKDVDahilMaliyet"));
-    lblKdvliNetFiyat->setVisible(kdv);
-    numKdvliNetFiyat->setVisible(kdv);
+    ciftGoster(lblKdvliNetFiyat, numKdvliNetFiyat, kdv);
     const bool d1 = aramadaGorunur(QStringLiteral("grdAramaViewStokDurumu1")) ||
                     aramadaGorunur(QStringLiteral("grdAramaViewBakiye1"));
-    pnlDurum1->setVisible(d1);
-    cmbDurum1->setVisible(d1);
+    ciftGoster(pnlDurum1, cmbDurum1, d1);
     const bool d2 = aramadaGorunur(QStringLiteral("grdAramaViewStokDurumu2")) ||
                     aramadaGorunur(QStringLiteral("grdAramaViewBakiye2"));
-    pnlDurum2->setVisible(d2);
-    cmbDurum2->setVisible(d2);
+    ciftGoster(pnlDurum2, cmbDurum2, d2);
     pnlDurum->setText(aramaBasligi(QStringLiteral("grdAramaViewStokDurumu"), pnlDurum->text()));
     pnlDurum1->setText(aramaBasligi(QStringLiteral("grdAramaViewStokDurumu1"), pnlDurum1->text()));
     pnlDurum2->setText(aramaBasligi(QStringLiteral("grdAramaViewStokDurumu2"), pnlDurum2->text()));
@@ -297,19 +291,15 @@ void TfrmSiparisEkle::gorunurlukleriAyarla() {
     if (cmbFabrika->currentData().toInt() == 1) {
         pnlFabrika->setText(aramaBasligi(QStringLiteral("grdAramaViewFabrikaStok"), pnlFabrika->text()));
         const bool fab = aramadaGorunur(QStringLiteral("grdAramaViewFabrikaStok"));
-        pnlFabrika->setVisible(fab);
-        cmbFabrika->setVisible(fab);
+        ciftGoster(pnlFabrika, cmbFabrika, fab);
     } else {
-        pnlFabrika->setVisible(false);
-        cmbFabrika->setVisible(false);
+        ciftGoster(pnlFabrika, cmbFabrika, false);
     }
 
     const TProgramUser& u = ProgramUser();
     const bool notGorunur = u.plasiyer() || Properties().KalemNot;
-    lblNot->setVisible(notGorunur);
-    edtNot->setVisible(notGorunur);
-    lblOzelFiyat->setVisible(u.IsOzelFiyat);
-    numOzelFiyat->setVisible(u.IsOzelFiyat);
+    ciftGoster(lblNot, edtNot, notGorunur);
+    ciftGoster(lblOzelFiyat, numOzelFiyat, u.IsOzelFiyat);
 }
 
 void TfrmSiparisEkle::FormShow() {
@@ -347,9 +337,8 @@ void TfrmSiparisEkle::FormShow() {
 
     const TProgramUser& u = ProgramUser();
     if (b.IskontoKisit > 0 && u.plasiyer() && u.CepIsk) {
-        for (QWidget* w : {static_cast<QWidget*>(lblCepIsk), static_cast<QWidget*>(numCepIsk),
-                           static_cast<QWidget*>(lblFiyat), static_cast<QWidget*>(numFiyat)})
-            w->setVisible(true);
+        ciftGoster(lblCepIsk, numCepIsk, true);
+        ciftGoster(lblFiyat, numFiyat, true);
         lblStokKodu->setText(QStringLiteral("Stok Kodu  : (") + QString::number(b.IskontoKisit) +
                              QStringLiteral(")"));
     }
