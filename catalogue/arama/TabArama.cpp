@@ -1,5 +1,7 @@
 #include "catalogue/arama/TabArama.h"
 
+#include "core/ui/AkisDuzeni.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,7 +239,8 @@ void TTabArama::kriterSeridiniKur() {
 void TTabArama::lejantiKur(QWidget* parent) {
     auto* p = new QWidget(parent);
     p->setObjectName(QStringLiteral("Panel12"));
-    auto* l = new QHBoxLayout(p);
+    // The legend wraps onto a second row on a narrow screen.
+    auto* l = new ui::AkisDuzeni(p, 0, 0);
     l->setContentsMargins(2, 0, 2, 0);
     auto oge = [&](const char* ad, const QIcon& resim, const QString& metin, const QString& ipucu = QString()) {
         auto* w = new QWidget(p);
@@ -285,7 +288,6 @@ void TTabArama::lejantiKur(QWidget* parent) {
     oge("pnlMuadilK", urun::muadilResmi(1, true), QStringLiteral("Muadili var"),
         QStringLiteral("Muadili var Stokta mevcut"));
     oge("pnlMuadilT", urun::muadilResmi(1, false), QStringLiteral("Muadili var"), QStringLiteral("Muadili var"));
-    l->addStretch(1);
     parent->layout()->addWidget(p);
 }
 
