@@ -50,32 +50,32 @@ int tara(const QStringList& kelimeler) {
     return q.recordCount();
 }
 
-void BM_ApListe_ParcaKod(benchmark::State& state) {
+// Times one search and keeps how many rows it found.
+template <class Ara>
+void aramaOlc(benchmark::State& state, Ara ara) {
     int n = 0;
-    for (auto _ : state) n = listele(kParcaKod);
+    for (auto _ : state) n = ara();
     state.counters["satir"] = n;
+}
+
+void BM_ApListe_ParcaKod(benchmark::State& state) {
+    aramaOlc(state, [] { return listele(kParcaKod); });
 }
 BENCHMARK(BM_ApListe_ParcaKod)->Unit(benchmark::kMillisecond);
 
 void BM_Tarama_ParcaKod(benchmark::State& state) {
-    int n = 0;
-    for (auto _ : state) n = tara({kParcaKod});
-    state.counters["satir"] = n;
+    aramaOlc(state, [] { return tara({kParcaKod}); });
 }
 BENCHMARK(BM_Tarama_ParcaKod)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ApListe_IkiKelime(benchmark::State& state) {
-    int n = 0;
-    for (auto _ : state) n = listele(kIkiKelime);
-    state.counters["satir"] = n;
+    aramaOlc(state, [] { return listele(kIkiKelime); });
 }
 BENCHMARK(BM_ApListe_IkiKelime)->Unit(benchmark::kMillisecond);
 
 void BM_Tarama_IkiKelime(benchmark::State& state) {
-    int n = 0;
     // The plain scan cannot fold the Turkish letters: it is given them as stored.
-    for (auto _ : state) n = tara({QStringLiteral("FREN"), QStringLiteral("BALATASI")});
-    state.counters["satir"] = n;
+    aramaOlc(state, [] { return tara({QStringLiteral("FREN"), QStringLiteral("BALATASI")}); });
 }
 BENCHMARK(BM_Tarama_IkiKelime)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -72,28 +72,22 @@ void BM_RawSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSqlite);
 
-void BM_PlainQuery(benchmark::State& state) {
+// One query text run through db::Query, a group at a time.
+void sorguOlc(benchmark::State& state, const QString& sql) {
     db::Connection& c = *bench().c;
     int g = 0;
     for (auto _ : state) {
-        db::Query q(c, QLatin1String(kSelect));
+        db::Query q(c, sql);
         q.setParam(QStringLiteral("GRP"), g++ % kGroups);
         q.open();
         benchmark::DoNotOptimize(q.recordCount());
     }
 }
+
+void BM_PlainQuery(benchmark::State& state) { sorguOlc(state, QLatin1String(kSelect)); }
 BENCHMARK(BM_PlainQuery);
 
-void BM_ExecProcedure(benchmark::State& state) {
-    db::Connection& c = *bench().c;
-    int g = 0;
-    for (auto _ : state) {
-        db::Query q(c, QStringLiteral("EXEC ap_BenchListe :GRP"));
-        q.setParam(QStringLiteral("GRP"), g++ % kGroups);
-        q.open();
-        benchmark::DoNotOptimize(q.recordCount());
-    }
-}
+void BM_ExecProcedure(benchmark::State& state) { sorguOlc(state, QStringLiteral("EXEC ap_BenchListe :GRP")); }
 BENCHMARK(BM_ExecProcedure);
 
 void BM_StoredProcWithOutputs(benchmark::State& state) {

@@ -77,28 +77,22 @@ void BM_BaselinePerCellCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselinePerCellCopy)->Unit(benchmark::kMillisecond);
 
-void BM_GridSortByNumber(benchmark::State& state) {
+// Re-sorts on one column, up and down in turn.
+void siralamaOlc(benchmark::State& state, int sutun) {
     ui::Grid g(QStringLiteral("grdBenchView"));
     kolonlar(g);
     g.setVeri(rows());
     bool asc = true;
     for (auto _ : state) {
-        g.model()->sort(2, asc ? Qt::AscendingOrder : Qt::DescendingOrder);
+        g.model()->sort(sutun, asc ? Qt::AscendingOrder : Qt::DescendingOrder);
         asc = !asc;
     }
 }
+
+void BM_GridSortByNumber(benchmark::State& state) { siralamaOlc(state, 2); }
 BENCHMARK(BM_GridSortByNumber)->Unit(benchmark::kMillisecond);
 
-void BM_GridSortByText(benchmark::State& state) {
-    ui::Grid g(QStringLiteral("grdBenchView"));
-    kolonlar(g);
-    g.setVeri(rows());
-    bool asc = true;
-    for (auto _ : state) {
-        g.model()->sort(1, asc ? Qt::AscendingOrder : Qt::DescendingOrder);
-        asc = !asc;
-    }
-}
+void BM_GridSortByText(benchmark::State& state) { siralamaOlc(state, 1); }
 BENCHMARK(BM_GridSortByText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

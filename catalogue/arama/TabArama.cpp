@@ -53,6 +53,12 @@ private:
     std::function<void()> tik_;
 };
 
+// A caption over its choice, in one column of the two-row strip.
+void ustUste(QGridLayout* g, int sutun, QWidget* ust, QWidget* alt) {
+    g->addWidget(ust, 0, sutun);
+    g->addWidget(alt, 1, sutun);
+}
+
 }  // namespace
 
 db::Connection& TTabArama::sirket() { return DataListeModul().dbSirket; }
@@ -204,22 +210,14 @@ void TTabArama::kriterSeridiniKur() {
     lblMarka->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
 
     // Row 0: labels, row 1: the choices; the quick-search text spans the strip.
-    g->addWidget(etiket(QStringLiteral("Araç Marka")), 0, 0);
-    g->addWidget(cmbAracMarka, 1, 0);
-    g->addWidget(etiket(QStringLiteral("Araç Model")), 0, 1);
-    g->addWidget(cmbModel, 1, 1);
-    g->addWidget(etiket(QStringLiteral("Stok Durumu")), 0, 2);
-    g->addWidget(cmbDurum, 1, 2);
-    g->addWidget(lblMarka, 0, 3);
-    g->addWidget(cmbMarka, 1, 3);
-    g->addWidget(etiket(QStringLiteral("Ürün Ana Kategori")), 0, 4);
-    g->addWidget(cmbAna, 1, 4);
-    g->addWidget(etiket(QStringLiteral("Ürün Alt Kategori")), 0, 5);
-    g->addWidget(cmbAlt1, 1, 5);
-    g->addWidget(etiket(QStringLiteral("Alt Ürün Grubu 2")), 0, 6);
-    g->addWidget(cmbAlt2, 1, 6);
-    g->addWidget(chkKmp, 0, 7);
-    g->addWidget(chkYeni, 1, 7);
+    ustUste(g, 0, etiket(QStringLiteral("Araç Marka")), cmbAracMarka);
+    ustUste(g, 1, etiket(QStringLiteral("Araç Model")), cmbModel);
+    ustUste(g, 2, etiket(QStringLiteral("Stok Durumu")), cmbDurum);
+    ustUste(g, 3, lblMarka, cmbMarka);
+    ustUste(g, 4, etiket(QStringLiteral("Ürün Ana Kategori")), cmbAna);
+    ustUste(g, 5, etiket(QStringLiteral("Ürün Alt Kategori")), cmbAlt1);
+    ustUste(g, 6, etiket(QStringLiteral("Alt Ürün Grubu 2")), cmbAlt2);
+    ustUste(g, 7, chkKmp, chkYeni);
     g->addWidget(etiket(QStringLiteral("Hızlı Arama")), 2, 0);
     auto* satir = new QHBoxLayout;
     satir->addWidget(edtHizliArama, 1);
