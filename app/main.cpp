@@ -1,6 +1,7 @@
 // siparis [--klasor DIR]: the ordering client on an installation folder.
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -59,6 +60,13 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(SIPARIS_VERSION));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     cevirileriYukle(app);
+    // The screens' column widths are pixel widths made for an 8-point face;
+    // a larger desktop default would cut prices in their cells.
+    QFont yazi = QApplication::font();
+    if (yazi.pointSizeF() > 8.0) {
+        yazi.setPointSizeF(8.0);
+        QApplication::setFont(yazi);
+    }
 
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
