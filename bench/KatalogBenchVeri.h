@@ -21,7 +21,7 @@ namespace katalogbench {
 constexpr int kUrun = 1000000;
 inline const char* kCari = "C0001";
 
-// The index and pricing files, when the database builder does not load them.
+// The index and pricing files of this build, into a cached file made by an older one.
 inline void ekDosyalar(db::Connection& c) {
     auto& engine = dynamic_cast<db::SqliteEngine&>(c.engine());
     for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
@@ -52,20 +52,11 @@ inline std::unique_ptr<db::Connection> ac() {
         QFile::remove(gecici);
         std::fprintf(stderr, "Generating the demo database with %d products into %s ...\n", kUrun,
                      dosya.toUtf8().constData());
+        // The builder loads the index and pricing files; the generator merges both indexes.
         db::createDatabase(gecici);
-        {
-            db::Connection c(QStringLiteral("kurulum"));
-            c.open(bilgi(gecici));
-            ekDosyalar(c);
-        }
         demo::DemoAyar ayar;
         ayar.urun = kUrun;
         demo::demoVerisiYaz(gecici, ayar);
-        {
-            db::Connection c(QStringLiteral("kurulum"));
-            c.open(bilgi(gecici));
-            c.execute(QStringLiteral("INSERT INTO TB_STOKKODARAMA (TB_STOKKODARAMA) VALUES ('optimize')"));
-        }
         QFile::rename(gecici, dosya);
     }
     auto c = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));

@@ -38,17 +38,6 @@ struct SepetVerisi {
         info.commandTimeout = 0;
         modul.dbSirket.open(info);
         db::Connection& c = modul.dbSirket;
-        // The pricing views, when the database builder does not load them itself.
-        auto& engine = dynamic_cast<db::SqliteEngine&>(c.engine());
-        for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
-                                           std::pair{"vw_katalog_liste", "views_katalog.sql"}}) {
-            if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"),
-                         {{QStringLiteral("n"), QString::fromLatin1(nesne)}})
-                    .toInt())
-                continue;
-            QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
-            if (f.open(QIODevice::ReadOnly)) engine.executeScript(QString::fromUtf8(f.readAll()));
-        }
         c.execute(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM) VALUES ('C100', 'Demir Otomotiv')"));
         c.execute(QStringLiteral(
                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "

@@ -168,7 +168,7 @@ void AyarlariUygula(TProperties& p, const db::DataSet& ayarlar, AyarEkranDegerle
     ekran.renk3 = r.renk("RENK3");
 
     // 10.
-    ekran.btnIadeGorunur = r.bayrak("IADE_AKTIF");
+    ekran.btnIadeGorunur = p.IadeAktif;
     ekran.posGizle = p.PosExternal;
 
     // 11.

@@ -41,7 +41,6 @@ class SepetOrtami {
 public:
     SepetOrtami() {
         OturumAcik = true;
-        ekDosyalariYukle();
         modul = std::make_unique<TDataListeModul>();
         modul->dbSirket.open(db.info());
         properties = std::make_unique<TProperties>();
@@ -152,24 +151,6 @@ public:
             doldur(*f);
             return f->result();
         };
-    }
-
-    // The search index and the pricing views, when the database builder
-    // does not load them itself.
-    void ekDosyalariYukle() {
-        auto& engine = dynamic_cast<db::SqliteEngine&>(db.connection().engine());
-        const auto yukle = [&](const char* nesne, const char* dosya) {
-            if (db.connection()
-                    .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"),
-                            {{QStringLiteral("n"), QString::fromLatin1(nesne)}})
-                    .toInt())
-                return;
-            QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
-            if (!f.open(QIODevice::ReadOnly)) throw db::DbError(QStringLiteral("okunamadı: ") + f.fileName());
-            engine.executeScript(QString::fromUtf8(f.readAll()));
-        };
-        yukle("TB_STOKKODARAMA", "schema_arama.sql");
-        yukle("vw_katalog_liste", "views_katalog.sql");
     }
 
     TempDatabase db;

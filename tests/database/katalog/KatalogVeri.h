@@ -27,7 +27,6 @@ class KatalogVeri {
 public:
     using Degerler = std::vector<std::pair<const char*, QVariant>>;
 
-    KatalogVeri() { ekDosyalariYukle(); }
 
     db::Connection& c() { return t_.connection(); }
 
@@ -160,21 +159,6 @@ private:
             p.insert(QStringLiteral("p%1").arg(i), vals[i]);
         }
         sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(','), params.join(',')), p);
-    }
-
-    // The search index and the pricing views, when the database builder does
-    // not load them itself.
-    void ekDosyalariYukle() {
-        auto& engine = dynamic_cast<db::SqliteEngine&>(c().engine());
-        const auto yukle = [&](const char* nesne, const char* dosya) {
-            if (deger(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt())
-                return;
-            QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
-            if (!f.open(QIODevice::ReadOnly)) throw db::DbError(QStringLiteral("okunamadı: ") + f.fileName());
-            engine.executeScript(QString::fromUtf8(f.readAll()));
-        };
-        yukle("TB_STOKKODARAMA", "schema_arama.sql");
-        yukle("vw_katalog_liste", "views_katalog.sql");
     }
 
     TempDatabase t_;
