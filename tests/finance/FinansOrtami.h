@@ -14,6 +14,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
+#include "support/DenemeAnaBaglam.h"
 #include "core/config/AyarlarYukle.h"
 #include "core/config/Kurulum.h"
 #include "core/config/TProperties.h"
@@ -27,41 +28,18 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class FinansAnaPencere : public MainContext {
+class FinansAnaPencere : public DenemeAnaBaglam {
 public:
     FinansAnaPencere() {
-        pencere.setObjectName(QStringLiteral("frmListeMain"));
         arama = new QToolButton(&pencere);
         arama->setObjectName(QStringLiteral("btnArama"));
         QObject::connect(arama, &QToolButton::clicked, [this] { ++aramaTiklandi; });
-        auto* a = new QAction(&pencere);
-        a->setObjectName(QStringLiteral("actMusteriBilgileri"));
-        eylemler.insert(a->objectName(), a);
+        eylemEkle("actMusteriBilgileri");
     }
-    Saglayicilar& saglayicilar() override { return s; }
-    QWidget* anaPencere() override { return &pencere; }
-    bool sayfaGoster(const QString& ad) override {
-        aktif = ad;
-        return true;
-    }
-    QWidget* sayfa(const QString& ad) override { return sayfalar.value(ad); }
-    QString aktifSayfa() const override { return aktif; }
     void nesneGorunur(const QString&, bool) override {}
-    void oturumuKapat() override {}
-    bool ProgramAktifMi() override { return true; }
-    const AyarEkranDegerleri& ekranAyarlari() const override { return ekran; }
-    QTimer* zamanlayici(const QString&) const override { return nullptr; }
-    void zamanlayiciBagla(const QString&, std::function<void()>) override {}
-    QAction* eylem(const QString& ad) const override { return eylemler.value(ad); }
 
-    QWidget pencere;
     QToolButton* arama = nullptr;
     int aramaTiklandi = 0;
-    Saglayicilar s;
-    QString aktif;
-    QHash<QString, QWidget*> sayfalar;
-    QHash<QString, QAction*> eylemler;
-    AyarEkranDegerleri ekran;
 };
 
 struct GosterilenRapor {

@@ -11,6 +11,7 @@
 
 #include "SepetOrtami.h"
 #include "core/MainContext.h"
+#include "support/DenemeAnaBaglam.h"
 #include "core/config/AyarlarYukle.h"
 #include "core/login/CariPaneli.h"
 #include "core/main/SayfaKayit.h"
@@ -21,42 +22,27 @@
 
 namespace {
 
-class DenemeAnaPencere : public MainContext {
+class DenemeAnaPencere : public DenemeAnaBaglam {
 public:
     DenemeAnaPencere() {
+        pencere.setObjectName(QString());
         auto* l = new QVBoxLayout(&pencere);
         panel = new TCariPaneli(&pencere);
         l->addWidget(panel);
-        for (const char* ad : {"ackSepetSecim", "ackMusteriSepetSecim", "ackTumSepetSecim"}) {
-            auto* a = new QAction(&pencere);
-            a->setObjectName(QLatin1String(ad));
-            eylemler.insert(a->objectName(), a);
-        }
+        for (const char* ad : {"ackSepetSecim", "ackMusteriSepetSecim", "ackTumSepetSecim"}) eylemEkle(ad);
     }
-    Saglayicilar& saglayicilar() override { return s; }
-    QWidget* anaPencere() override { return &pencere; }
+    // This window has no pages of its own.
     bool sayfaGoster(const QString&) override { return false; }
     QWidget* sayfa(const QString&) override { return nullptr; }
-    QString aktifSayfa() const override { return QString(); }
     void nesneGorunur(const QString&, bool) override {}
-    void oturumuKapat() override {}
     void cariPaneliYenile() override { panel->CariListesiYukle(); }
-    QByteArray siparisSesi() const override { return {}; }
     bool ProgramAktifMi() override {
         ++aktifSorusu;
-        return aktif;
+        return programAktif;
     }
-    const AyarEkranDegerleri& ekranAyarlari() const override { return ayarlar; }
-    QTimer* zamanlayici(const QString&) const override { return nullptr; }
-    void zamanlayiciBagla(const QString&, std::function<void()>) override {}
-    QAction* eylem(const QString& ad) const override { return eylemler.value(ad); }
 
-    Saglayicilar s;
-    QWidget pencere;
     TCariPaneli* panel = nullptr;
-    QHash<QString, QAction*> eylemler;
-    AyarEkranDegerleri ayarlar;
-    bool aktif = true;
+    bool programAktif = true;
     int aktifSorusu = 0;
 };
 
@@ -121,14 +107,14 @@ TEST(SepetSayfasi, ShowingThePageReloadsOnlyInASessionThatIsActive) {
 
     sayfa->hide();
     OturumAcik = true;
-    ana.aktif = false;  // the program is switched off for the user's type
+    ana.programAktif = false;  // the program is switched off for the user's type
     sayfa->show();
     olaylariIsle();
     EXPECT_EQ(ana.aktifSorusu, 1);
     EXPECT_EQ(sayfa->grdSepet->kayitSayisi(), 0);
 
     sayfa->hide();
-    ana.aktif = true;
+    ana.programAktif = true;
     sayfa->show();
     olaylariIsle();
     EXPECT_EQ(sayfa->grdSepet->kayitSayisi(), 1);
@@ -190,8 +176,8 @@ TEST(SepetSayfasi, ColourClassesTakeTheColoursOfTheSettingsRow) {
     o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("B2"), 1, QStringLiteral("H"), QString(), 2,
                   QStringLiteral("C100"));
     DenemeAnaPencere ana;
-    ana.ayarlar.renk2 = AyarEkranDegerleri::Renk{TColor(0x0000FF)};  // red, stored as 0x00BBGGRR
-    ana.ayarlar.renk1 = AyarEkranDegerleri::Renk{};                  // empty: the default colour
+    ana.ekran.renk2 = AyarEkranDegerleri::Renk{TColor(0x0000FF)};  // red, stored as 0x00BBGGRR
+    ana.ekran.renk1 = AyarEkranDegerleri::Renk{};                  // empty: the default colour
     mainContextKur(&ana);
     TtabSepet s;
     s.baglamaBagla(ana);

@@ -11,6 +11,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
+#include "support/DenemeAnaBaglam.h"
 #include "core/config/AyarlarYukle.h"
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
@@ -18,47 +19,18 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempDatabase.h"
 
-class DenemeAnaPencere : public MainContext {
+class DenemeAnaPencere : public DenemeAnaBaglam {
 public:
     DenemeAnaPencere() {
-        pencere.setObjectName(QStringLiteral("frmListeMain"));
+        aktif = QStringLiteral("tabArama");
         aktifSure = new QLabel(QStringLiteral("01:07:30"), &pencere);
         aktifSure->setObjectName(QStringLiteral("tmrAktif"));
-        for (const char* ad : {"actTemizle", "ackIskonto", "ackResim", "ackHizliArama"}) {
-            auto* a = new QAction(&pencere);
-            a->setObjectName(QLatin1String(ad));
-            eylemler.insert(a->objectName(), a);
-        }
+        for (const char* ad : {"actTemizle", "ackIskonto", "ackResim", "ackHizliArama"}) eylemEkle(ad);
         s.sepeteEkle = [this](const QString& k) { sepeteEklenen << k; };
     }
-    Saglayicilar& saglayicilar() override { return s; }
-    QWidget* anaPencere() override { return &pencere; }
-    bool sayfaGoster(const QString& ad) override {
-        aktif = ad;
-        return true;
-    }
-    QWidget* sayfa(const QString& ad) override { return sayfalar.value(ad); }
-    QString aktifSayfa() const override { return aktif; }
-    void nesneGorunur(const QString& ad, bool on) override { gorunurluk.insert(ad, on); }
-    void oturumuKapat() override { ++kapatma; }
-    void cariPaneliYenile() override {}
-    QByteArray siparisSesi() const override { return {}; }
-    bool ProgramAktifMi() override { return true; }
-    const AyarEkranDegerleri& ekranAyarlari() const override { return ekran; }
-    QTimer* zamanlayici(const QString&) const override { return nullptr; }
-    void zamanlayiciBagla(const QString&, std::function<void()>) override {}
-    QAction* eylem(const QString& ad) const override { return eylemler.value(ad); }
 
-    QWidget pencere;
     QLabel* aktifSure = nullptr;
-    Saglayicilar s;
-    QString aktif = QStringLiteral("tabArama");
-    QHash<QString, QWidget*> sayfalar;
-    QHash<QString, QAction*> eylemler;
-    QHash<QString, bool> gorunurluk;
-    AyarEkranDegerleri ekran;
     QStringList sepeteEklenen;
-    int kapatma = 0;
 };
 
 class KatalogOrtami {
