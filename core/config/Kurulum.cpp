@@ -79,6 +79,37 @@ void kimlikYaz(const QString& path, const KurulumDegerleri& v, const QString& ke
     if (!f.commit()) throw KurulumHatasi(QStringLiteral("Kimlik dosyası yazılamadı: ") + path);
 }
 
+// The record of a replacement under way: the name of its staging folder.
+const QString kYarimKayit = QStringLiteral(".kurulum-yarim");
+
+// Moves the files of a recorded replacement into place (those still in the
+// staging folder), then drops the record and the staging folder. A name in the
+// record that is no staging folder of this folder is ignored. Answers the
+// first fault; the record then stays, so that the next attempt goes on.
+std::optional<QString> yarimKalaniTamamla(const QString& target) {
+    const QDir dir(target);
+    QFile kayit(dir.filePath(kYarimKayit));
+    if (!kayit.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QString ad = QString::fromUtf8(kayit.read(256)).trimmed();
+    kayit.close();
+    const bool gecerli = ad.startsWith(QLatin1String(".kurulum-")) && ad != kYarimKayit &&
+                         !ad.contains(QLatin1Char('/')) && !ad.contains(QLatin1Char('\\'));
+    const QString staging = dir.filePath(ad);
+    if (gecerli && QFileInfo(staging).isDir()) {
+        // The identity first, the settings file last (the order of a first writing).
+        for (const QString& name : {kKimlikDosyasi, kAyarlarDosyasi, kKurulumDosyasi}) {
+            const QString from = QDir(staging).filePath(name);
+            if (!QFileInfo::exists(from)) continue;  // moved before the interruption
+            std::error_code ec;
+            std::filesystem::rename(from.toStdString(), dir.filePath(name).toStdString(), ec);
+            if (ec) return name + QStringLiteral(": ") + QString::fromStdString(ec.message());
+        }
+    }
+    if (!QFile::remove(dir.filePath(kYarimKayit))) return kYarimKayit;
+    if (gecerli) QDir(staging).removeRecursively();
+    return std::nullopt;
+}
+
 void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& programKey) {
     const QString encodedKey = MetinKodla(programKey);
     const QString key = AyarAnahtari(encodedKey);
@@ -173,6 +204,7 @@ QString KurulumKlasoruBul(const QStringList& arguments) {
 }
 
 Kurulum Kurulum::oku(const QString& folder) {
+    KurulumTamamla(folder);
     const QString path = QDir(folder).filePath(kKurulumDosyasi);
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
@@ -248,6 +280,7 @@ std::optional<QString> Kurulum::veritabaniDosyasi() const {
 
 std::optional<QString> KurulumBilgisiOku(const QString& folder, const QString& key,
                                          const QString& ayarAnahtari) {
+    KurulumTamamla(folder);
     QFile f(QDir(folder).filePath(kKimlikDosyasi));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     const auto stored = kimlikSatiri(f.read(64 * 1024), key);
@@ -315,6 +348,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     // The staging folder sits beside (or inside) the target so that the moves
     // below are renames on one file system.
     const bool yeni = !targetInfo.exists();
+    if (!yeni) KurulumTamamla(target);
     QTemporaryDir staging(yeni ? target + QStringLiteral(".kurulum-XXXXXX")
                                : QDir(target).filePath(QStringLiteral(".kurulum-XXXXXX")));
     if (!staging.isValid())
@@ -323,29 +357,34 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
                                     QDir(staging.path()).filePath(kAyarlarDosyasi));
 
-    std::error_code ec;
     if (yeni) {
+        // The staging folder was private to its maker; the installation is
+        // read by whoever runs the program at the workstation.
+        QFile::setPermissions(staging.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+        std::error_code ec;
         std::filesystem::rename(staging.path().toStdString(), target.toStdString(), ec);
         if (ec)
             throw KurulumHatasi(QStringLiteral("Kurulum klasörü yerine konamadı: ") +
                                 QString::fromStdString(ec.message()));
         staging.setAutoRemove(false);
-        // The staging folder was private to its maker; the installation is
-        // read by whoever runs the program at the workstation.
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                          QFileDevice::ExeOther);
         return;
     }
-    // An existing folder: the identity first, the settings file last, so that
-    // an interrupted move never leaves a folder that looks complete with a
-    // foreign key (the identity then fails to decipher and the login stops).
-    for (const QString& name : {kKimlikDosyasi, kAyarlarDosyasi, kKurulumDosyasi}) {
-        std::filesystem::rename(QDir(staging.path()).filePath(name).toStdString(),
-                                QDir(target).filePath(name).toStdString(), ec);
-        if (ec)
-            throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + name + QStringLiteral(": ") +
-                                QString::fromStdString(ec.message()));
-    }
+    // An existing folder: three renames cannot be one step, so the staging
+    // folder's name is first recorded in the folder. From then on the new
+    // installation is decided: whoever finds the record (a reader, the next
+    // writer) finishes the moves, and a writer killed before it leaves the old
+    // files untouched.
+    QSaveFile kayit(QDir(target).filePath(kYarimKayit));
+    if (!kayit.open(QIODevice::WriteOnly))
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyası yazılamadı: ") + kayit.fileName());
+    kayit.write(QFileInfo(staging.path()).fileName().toUtf8());
+    if (!kayit.commit()) throw KurulumHatasi(QStringLiteral("Kurulum dosyası yazılamadı: ") + kayit.fileName());
+    staging.setAutoRemove(false);
+    if (const auto fault = yarimKalaniTamamla(target))
+        throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + *fault);
 }
+
+void KurulumTamamla(const QString& folder) { yarimKalaniTamamla(QDir(folder).absolutePath()); }

@@ -159,10 +159,17 @@ struct KurulumDegerleri {
 // Checks the values; the first fault as a message, std::nullopt when all are good.
 std::optional<QString> KurulumDegerleriHatasi(const KurulumDegerleri& values);
 
+// Finishes a replacement of the folder's installation files that was
+// interrupted after it had been decided (see KurulumYaz); nothing otherwise.
+// The readers here call it first, so the files read are all old or all new.
+void KurulumTamamla(const QString& folder);
+
 // Writes a whole installation into folder (created when missing): Ayarlar.ini
 // (Connect only), Kurulum.ini and Kimlik.dat. Bad values throw KurulumHatasi
 // before anything is written. The files are made in a temporary folder and
-// then moved into place; a new folder appears whole or not at all. Existing
+// then moved into place; a new folder appears whole or not at all, and the
+// files of an existing folder are replaced all or none (a writer killed in the
+// middle leaves the old files, or a record that KurulumTamamla finishes). Existing
 // installation files of the folder are replaced, except that the sections of
 // Ayarlar.ini other than Connect (the login's Giris) are kept; other files stay.
 void KurulumYaz(const QString& folder, const KurulumDegerleri& values);

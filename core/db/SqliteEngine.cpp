@@ -193,7 +193,10 @@ void SqliteEngine::open(const ConnectionInfo& info) {
         // Reading the schema proves the file is a database we can use.
         exec("SELECT count(*) FROM sqlite_master");
         exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
+        // A commit is on disk before it is acknowledged (the WAL is synced at
+        // every commit): an order, a transfer or a basket line the user was
+        // told about survives a power loss, not only a crash of the program.
+        exec("PRAGMA synchronous=FULL");
         // A larger page cache keeps a big catalogue's hot pages in memory (64 MB).
         exec("PRAGMA cache_size=-65536");
     } catch (const DbError& e) {

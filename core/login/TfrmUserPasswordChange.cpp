@@ -11,33 +11,11 @@
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
-#include "core/db/Query.h"
+#include "core/login/SifreDegistir.h"
 #include "core/login/TProgramUser.h"
 #include "core/config/Renk.h"
 #include "core/ui/DialogService.h"
 #include "core/util/Kodlama.h"
-
-namespace {
-
-// Types whose password lives in the customer table.
-bool cariTablosunda(int tip) { return tip == 0 || tip == 3 || tip == 4; }
-
-// Where a customer-table password is: a customer's is the column of his
-// terminal in his own row; a representative of type 3 or 4 logs in with the
-// sifre1 of the row whose code is his own login code (as ap_LoginKontrol
-// checks it), never the row of the customer he has selected.
-struct CariSifreYeri {
-    QString kod;
-    QString sutun;
-};
-
-CariSifreYeri cariSifreYeri(const TProgramUser& u) {
-    if (u.KullaniciTipi == 0)
-        return {u.CariKodu, QStringLiteral("sifre") + QString::number(u.TerninalNo)};
-    return {u.KullaniciKodu, QStringLiteral("sifre1")};
-}
-
-}  // namespace
 
 TfrmUserPasswordChange::TfrmUserPasswordChange(bool zorunlu, QWidget* parent)
     : QDialog(parent), Zorunlu(zorunlu) {
@@ -109,47 +87,6 @@ void TfrmUserPasswordChange::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-bool TfrmUserPasswordChange::eskiSifreDogru(const QString& ozet) {
-    TProgramUser& u = ProgramUser();
-    if (cariTablosunda(u.KullaniciTipi)) {
-        const CariSifreYeri yer = cariSifreYeri(u);
-        db::Query q(DataListeModul().dbSirket,
-                    QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,"
-                                   "sifre10,sifre11,sifre12 from tb_carisabit where cari_kod=:cari_kod"));
-        q.setParam(QStringLiteral("cari_kod"), yer.kod);
-        q.open();
-        if (q.isEmpty()) return false;
-        q.first();
-        return q.field(yer.sutun).asString() == ozet;
-    }
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"));
-    q.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
-    q.open();
-    if (q.isEmpty()) return false;
-    q.first();
-    return q.field(QStringLiteral("sifre")).asString() == ozet;
-}
-
-void TfrmUserPasswordChange::sifreyiYaz(const QString& ozet) {
-    TProgramUser& u = ProgramUser();
-    if (cariTablosunda(u.KullaniciTipi)) {
-        // The column name is built from an integer, never from typed text.
-        const CariSifreYeri yer = cariSifreYeri(u);
-        db::Query q(DataListeModul().dbSirket, QStringLiteral("update tb_carisabit set ") + yer.sutun +
-                                                   QStringLiteral("=:sifre where cari_kod=:cari_kod"));
-        q.setParam(QStringLiteral("sifre"), ozet);
-        q.setParam(QStringLiteral("cari_kod"), yer.kod);
-        q.execute();
-        return;
-    }
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"));
-    q.setParam(QStringLiteral("sifre"), ozet);
-    q.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
-    q.execute();
-}
-
 void TfrmUserPasswordChange::btnTamamClick() {
     for (QLineEdit* e : {edtOldPassword, edtNewPassword, edtConfirmPassword}) {
         if (e->text().isEmpty()) {
@@ -168,12 +105,12 @@ void TfrmUserPasswordChange::btnTamamClick() {
         edtNewPassword->setFocus();
         return;
     }
-    if (!eskiSifreDogru(SifreOzeti(edtOldPassword->text()))) {
+    if (!sifreDegistir(DataListeModul().dbSirket, ProgramUser(), SifreOzeti(edtOldPassword->text()),
+                       SifreOzeti(edtNewPassword->text()))) {
         MesajGoster(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), 1);
         edtOldPassword->setFocus();
         return;
     }
-    sifreyiYaz(SifreOzeti(edtNewPassword->text()));
     MesajGoster(QStringLiteral("Şifreniz başarıyla değiştirildi...."), 0);
     Zorunlu = false;
     QDialog::done(QDialog::Accepted);

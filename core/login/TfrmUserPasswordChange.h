@@ -28,6 +28,4 @@ protected:
 
 private:
     bool kapatilabilir();
-    bool eskiSifreDogru(const QString& ozet);
-    void sifreyiYaz(const QString& ozet);
 };

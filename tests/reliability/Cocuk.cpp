@@ -1,0 +1,135 @@
+#include "Cocuk.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace guven {
+
+std::uint64_t tohum() {
+    static const std::uint64_t deger = [] {
+        bool ok = false;
+        const std::uint64_t verilen = qEnvironmentVariable("SIPARIS_TOHUM").toULongLong(&ok);
+        const std::uint64_t t = ok ? verilen : std::uint64_t(QDateTime::currentMSecsSinceEpoch());
+        std::printf("reliability seed: %llu (replay with SIPARIS_TOHUM=%llu)\n",
+                    static_cast<unsigned long long>(t), static_cast<unsigned long long>(t));
+        std::fflush(stdout);
+        return t;
+    }();
+    return deger;
+}
+
+std::map<std::string, CocukIsi>& cocukIsleri() {
+    static std::map<std::string, CocukIsi> isler;
+    return isler;
+}
+
+int cocukCalistir(int argc, char** argv) {
+    // A child never outlives the test that started it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    QCoreApplication app(argc, argv);
+    const QStringList all = app.arguments();
+    if (all.size() < 3) return 90;
+    const auto it = cocukIsleri().find(all.at(2).toStdString());
+    if (it == cocukIsleri().end()) {
+        std::fprintf(stderr, "unknown child path %s\n", qPrintable(all.at(2)));
+        return 91;
+    }
+    try {
+        return it->second(all.mid(3));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "child %s: %s\n", qPrintable(all.at(2)), e.what());
+        return 92;
+    }
+}
+
+pid_t cocukBaslat(const QString& ad, const QStringList& args) {
+    std::vector<QByteArray> parts;
+    parts.push_back(QCoreApplication::applicationFilePath().toLocal8Bit());
+    parts.push_back("--cocuk");
+    parts.push_back(ad.toLocal8Bit());
+    for (const QString& a : args) parts.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& p : parts) argv.push_back(p.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+bool oldur(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+int bekle(pid_t pid, int timeoutMs) {
+    const qint64 son = simdiMs() + timeoutMs;
+    int status = 0;
+    while (true) {
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (simdiMs() > son) {
+            oldur(pid);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+Onaylar::Onaylar(const QString& path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+}
+
+Onaylar::~Onaylar() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void Onaylar::onayla(qint64 deger) {
+    const QByteArray line = QByteArray::number(deger) + '\n';
+    if (::write(fd_, line.constData(), size_t(line.size())) != line.size()) std::_Exit(93);
+}
+
+QList<qint64> Onaylar::oku(const QString& path) {
+    QList<qint64> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty()) out.append(line.toLongLong());
+    return out;
+}
+
+bool Onaylar::bekle(const QString& path, int n, int timeoutMs) {
+    const qint64 son = simdiMs() + timeoutMs;
+    while (oku(path).size() < n) {
+        if (simdiMs() > son) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+}
+
+qint64 simdiMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+void beklemeyeKadar(qint64 epochMs) {
+    const qint64 kalan = epochMs - simdiMs();
+    if (kalan > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kalan));
+}
+
+}  // namespace guven

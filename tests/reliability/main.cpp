@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "Cocuk.h"
+
+// The reliability program is also its own child: "--cocuk NAME ..." runs one
+// write path (Cocuk.h) instead of the tests.
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--cocuk") == 0) return guven::cocukCalistir(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir ayarlar;
+    qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, ayarlar.path());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
