@@ -1,6 +1,7 @@
 #include "Ortam.h"
 
 #include <QDir>
+#include <cmath>
 
 #include "core/db/Query.h"
 #include "core/util/Kodlama.h"
@@ -37,6 +38,43 @@ void temelVeri(db::Connection& c) {
     c.execute(QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, PLASIYER_ADI, sifre, "
                              "KULLANICITIPI) VALUES ('PLS01', 'P1', 'Temsilci', :S, 1)"),
               {{QStringLiteral("S"), SifreOzeti(QStringLiteral("sifre0"))}});
+    for (int i = 0; i < 12; ++i)
+        c.execute(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, SATIS_FIAT1, KDV_ORANI, OLCU_BR1) "
+                                 "VALUES (:K, :A, 10, 20, 'ADET')"),
+                  {{QStringLiteral("K"), urunKodu(i)}, {QStringLiteral("A"), QStringLiteral("Ürün %1").arg(i)}});
+}
+
+int siparisVer(db::Connection& c, const QString& cari) {
+    db::Query q(c, QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
+                                  ":SIPARISNOT,:SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU"));
+    q.setParam(QStringLiteral("CARIKOD"), cari).setParam(QStringLiteral("PLASIYERMI"), QStringLiteral("H"));
+    q.setParam(QStringLiteral("PLASIYERKODU"), QString()).setParam(QStringLiteral("TERMINALNO"), 1);
+    q.setParam(QStringLiteral("TUMU"), true).setParam(QStringLiteral("SIPARISNOT"), QStringLiteral("deneme"));
+    q.setParam(QStringLiteral("SEVKTIPI"), QStringLiteral("BVAR")).setParam(QStringLiteral("SEVKFIRMA"), QStringLiteral("KARGO"));
+    q.setParam(QStringLiteral("GONDERENID"), cari).setParam(QStringLiteral("NAKLIYE"), false);
+    q.setParam(QStringLiteral("SUBEKODU"), QStringLiteral("1")).setParam(QStringLiteral("DEPOKODU"), QStringLiteral("10"));
+    q.open();
+    return q.field(QStringLiteral("SIPARIS_NO")).asInt();
+}
+
+QString siparisBozuklugu(db::Connection& c, int satirSayisi) {
+    const db::DataSet d = c.select(QStringLiteral(
+        "SELECT s.siparis_no, s.brut_toplam, s.genel_toplam, count(d.siparis_no), "
+        "       ifnull(sum(d.miktar * d.brutfiyat), 0) "
+        "  FROM tb_siparis s LEFT JOIN tb_siparisdetay d ON d.siparis_no = s.siparis_no "
+        " GROUP BY s.siparis_no"));
+    for (const QVariantList& r : d.rows()) {
+        const QString no = r.value(0).toString();
+        if (r.value(3).toInt() != satirSayisi)
+            return QStringLiteral("order %1 has %2 lines").arg(no).arg(r.value(3).toInt());
+        if (std::fabs(r.value(1).toDouble() - r.value(4).toDouble()) > 0.005 || r.value(2).toDouble() <= 0)
+            return QStringLiteral("order %1 totals do not follow from its lines").arg(no);
+    }
+    const qint64 yetim = c.scalar(QStringLiteral("SELECT count(*) FROM tb_siparisdetay d WHERE NOT EXISTS "
+                                                 "(SELECT 1 FROM tb_siparis s WHERE s.siparis_no = d.siparis_no)"))
+                             .toLongLong();
+    if (yetim > 0) return QStringLiteral("%1 order lines without an order").arg(yetim);
+    return {};
 }
 
 QString urunKodu(int i) { return QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0')); }

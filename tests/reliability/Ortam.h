@@ -17,11 +17,20 @@ std::unique_ptr<db::Connection> baglan(const QString& dosya);
 // PRAGMA integrity_check of the file, on a fresh connection: "ok" when sound.
 QString butunluk(const QString& dosya);
 
-// Seeds the customers C100, C200, C300 (served by P1) and the representative
-// login PLS01 (password digest of sifre0).
+// Seeds the customers C100, C200, C300 (served by P1), the representative
+// login PLS01 (password digest of sifre0) and the products U000..U011 (list
+// price 10, no price condition).
 void temelVeri(db::Connection& c);
 
 QString urunKodu(int i);  // U000, U001, ...
+
+// ap_SiparisKaydetDepo for the customer's whole marked basket, as the customer
+// himself at terminal 1; the new order's number. Throws db::DbError.
+int siparisVer(db::Connection& c, const QString& cari);
+// What is wrong with the orders on file (an order without exactly
+// satirSayisi lines, totals that do not follow from its lines, lines of no
+// order); empty when every order is whole.
+QString siparisBozuklugu(db::Connection& c, int satirSayisi);
 
 // One basket line as (customer, product) -> list of quantities, one per row.
 using SepetHali = QMap<std::pair<QString, QString>, QList<double>>;

@@ -113,7 +113,7 @@ public:
         yeniVeritabani(dosya_);
         auto c = baglan(dosya_);
         for (int p = 0; p < 12; ++p)
-            for (const QString cari : {QStringLiteral("C100"), QStringLiteral("C200")}) {
+            for (const QString& cari : {QStringLiteral("C100"), QStringLiteral("C200")}) {
                 if ((cari == QLatin1String("C100") && p >= 8) || (cari == QLatin1String("C200") && p < 4)) continue;
                 const double miktar = p + (cari == QLatin1String("C100") ? 1 : 100);
                 c->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:C, :S, :M)"),

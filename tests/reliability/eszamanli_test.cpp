@@ -133,5 +133,47 @@ TEST_F(Eszamanli, AyniSifreDegisikligindenBiriKazanir) {
               SifreOzeti(QStringLiteral("yeni%1").arg(kazanan)));
 }
 
+// ---- the same basket placed as an order from four places at once: one order
+
+int sepetiSiparisEt(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    beklemeyeKadar(a.at(2).toLongLong());
+    try {
+        siparisVer(*c, QStringLiteral("C100"));
+        return 0;
+    } catch (const db::DbError& e) {
+        // The others find nothing marked any more: a refusal, not a fault.
+        if (e.message().contains(QStringLiteral("en az bir tane stok işaretlemelisiniz"))) return 1;
+        return hata("order", e);
+    }
+}
+const CocukKaydi sepetiSiparisEtKaydi("sepeti_siparis_et", sepetiSiparisEt);
+
+TEST_F(Eszamanli, AyniSepetiSiparisEdenlerdenBiriSiparisAlir) {
+    constexpr int kTur = 3;
+    for (int tur = 0; tur < kTur; ++tur) {
+        for (int j = 0; j < 5; ++j)
+            c_->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, kayit_id, terminal_no) "
+                                       "VALUES ('C100', :S, :M, 'C100', 1)"),
+                        {{QStringLiteral("S"), urunKodu(j)}, {QStringLiteral("M"), j + 1}});
+        const qint64 basla = simdiMs() + 400;
+        std::vector<pid_t> pidler;
+        for (int i = 0; i < kIsci; ++i)
+            pidler.push_back(cocukBaslat(QStringLiteral("sepeti_siparis_et"),
+                                         {dosya_, QString::number(i), QString::number(basla)}));
+        int alan = 0;
+        for (int i = 0; i < kIsci; ++i) {
+            const int sonuc = bekle(pidler[i], 30000);
+            ASSERT_TRUE(sonuc == 0 || sonuc == 1) << "worker " << i << " failed";
+            alan += sonuc == 0;
+        }
+        EXPECT_EQ(alan, 1) << "orders placed from one basket";
+    }
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_siparis")).toInt(), kTur);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);
+    const QString bozuk = siparisBozuklugu(*c_, 5);
+    EXPECT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
+}
+
 }  // namespace
 }  // namespace guven
