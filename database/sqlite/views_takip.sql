@@ -1,31 +1,13 @@
--- ---------------------------------------------------------------- order tracking
-
--- Which customers a user may see and work for. KULLANICI is the user's
--- kayit_id (the customer code of a customer user, the login code of a
--- representative), PLASIYERMI his role: a customer sees himself; a
--- representative the customers of his representative code, every customer
--- when his card has none (sales support).
-CREATE VIEW vw_kullanici_kapsam AS
-SELECT c.CARI_KOD AS KULLANICI, 'H' AS PLASIYERMI, c.CARI_KOD
-  FROM tb_carisabit c
-UNION ALL
-SELECT p.plasiyer_giris_kodu AS KULLANICI, 'E' AS PLASIYERMI, c.CARI_KOD
-  FROM tb_plasiyer p
-  JOIN tb_carisabit c ON ifnull(p.PLASIYER_KODU, '') = '' OR c.PLASIYER_KODU = p.PLASIYER_KODU
- WHERE ifnull(p.PASIF, 0) = 0;
-
--- Open lines of the ERP customer orders: still to deliver, not closed, and
--- not cancelled by a balance decision that waits for closing.
-CREATE VIEW vw_acik_siparis_satir AS
-SELECT t.INCKEYNO, t.FISNO, t.STOK_KODU, m.CARI_KODU, m.TARIH, t.STHAR_TARIH, t.SUBE_KODU,
-       t.STHAR_GCMIK, t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
-       t.STHAR_NF, t.PLASIYER_KODU
-  FROM TBLSIPATRA t
-  JOIN TBLSIPAMAS m ON m.FATIRS_NO = t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP
-                   AND m.CARI_KODU = t.STHAR_ACIKLAMA
- WHERE t.STHAR_FTIRSIP = '6' AND t.STHAR_GCKOD = 'C' AND t.STHAR_HTUR = 'H'
-   AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
-   AND ifnull(t.C_YEDEK6, '') <> 'P' AND ifnull(m.UPDATE_KODU, '') <> 'Y'
+-- Order tracking: the open balances of the ERP customer orders as the lists
+-- show them, with the order's date and the line's net price; a balance the
+-- customer has cancelled and that waits for closing is no longer open.
+CREATE VIEW vw_siparis_bakiye AS
+SELECT a.INCKEYNO, a.FISNO, a.STOK_KODU, a.CARI_KODU, a.SUBE_KODU, m.TARIH,
+       a.STHAR_GCMIK, a.TESLIMMIK, a.KALANMIK, t.STHAR_NF
+  FROM vw_acik_siparis_satiri a
+  JOIN TBLSIPATRA t ON t.INCKEYNO = a.INCKEYNO
+  JOIN TBLSIPAMAS m ON m.FATIRS_NO = t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP AND m.CARI_KODU = t.STHAR_ACIKLAMA
+ WHERE a.KALANMIK > 0
    AND NOT EXISTS (SELECT 1 FROM tb_siparisbakiyeislem i
-                    WHERE i.cari_kod = m.CARI_KODU AND i.stok_kodu = t.STOK_KODU
-                      AND i.siparis_no = t.FISNO AND i.islem = 'IPTAL' AND i.durum = 'A');
+                    WHERE i.cari_kod = a.CARI_KODU AND i.stok_kodu = a.STOK_KODU
+                      AND i.siparis_no = a.FISNO AND i.islem = 'IPTAL' AND i.durum = 'A');

@@ -107,13 +107,12 @@ QWidget* TtabPlasiyer::irsaliyeSayfasi() {
 void TtabPlasiyer::btnBakiyeYenileClick() {
     if (!OturumAcik) return;
     grdPlsSiparisBakiye->setVeri(siparistakip::plasiyerSiparisBakiyeleri(
-        DataListeModul().dbSirket, ProgramUser().CariPlasiyerKodu, siparistakip::gecerliKullanici()));
+        DataListeModul().dbSirket, ProgramUser().CariPlasiyerKodu));
 }
 
 void TtabPlasiyer::btnIrsaliyeYenileClick() {
     if (!OturumAcik) return;
-    grdIrsaliye->setVeri(siparistakip::bekleyenIrsaliyeler(DataListeModul().dbSirket, ProgramUser().CariPlasiyerKodu,
-                                                           siparistakip::gecerliKullanici()));
+    grdIrsaliye->setVeri(siparistakip::bekleyenIrsaliyeler(DataListeModul().dbSirket, ProgramUser().CariPlasiyerKodu));
 }
 
 void TtabPlasiyer::grdIrsaliyeViewDblClick(int dataRow) {

@@ -14,9 +14,6 @@ db::DataSet ac(db::Query& q) {
     return q.takeDataSet();
 }
 
-void kimlik(db::Query& q, const Kullanici& k) {
-    q.setParam(QStringLiteral("KAYITID"), k.kayitId).setParam(QStringLiteral("PLASIYERMI"), k.plasiyermi);
-}
 
 QVariant bosIseNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
@@ -32,17 +29,15 @@ Kullanici gecerliKullanici() {
     return k;
 }
 
-db::DataSet siparisler(db::Connection& c, const QString& cariKod, const QString& onay, const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_Siparis :CARIKOD,:ONAY,:KAYITID,:PLASIYERMI"));
+db::DataSet siparisler(db::Connection& c, const QString& cariKod, const QString& onay) {
+    db::Query q(c, QStringLiteral("EXEC ap_Siparis :CARIKOD,:ONAY"));
     q.setParam(QStringLiteral("CARIKOD"), cariKod).setParam(QStringLiteral("ONAY"), onay);
-    kimlik(q, k);
     return ac(q);
 }
 
-db::DataSet siparisSatirlari(db::Connection& c, const QString& cariKod, const QString& onay, const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY,:KAYITID,:PLASIYERMI"));
+db::DataSet siparisSatirlari(db::Connection& c, const QString& cariKod, const QString& onay) {
+    db::Query q(c, QStringLiteral("EXEC ap_SiparisDetay :CARIKOD,:ONAY"));
     q.setParam(QStringLiteral("CARIKOD"), cariKod).setParam(QStringLiteral("ONAY"), onay);
-    kimlik(q, k);
     return ac(q);
 }
 
@@ -59,40 +54,36 @@ void siparisiSepeteEkle(db::Connection& c, int siparisNo, const Kullanici& k) {
     db::Query q(c, QStringLiteral("EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"));
     q.setParam(QStringLiteral("SIPNO"), siparisNo)
         .setParam(QStringLiteral("PLASIYERKODU"), k.plasiyerKodu)
-        .setParam(QStringLiteral("TERMINALNO"), k.terminalNo);
-    kimlik(q, k);
+        .setParam(QStringLiteral("TERMINALNO"), k.terminalNo)
+        .setParam(QStringLiteral("KAYITID"), k.kayitId)
+        .setParam(QStringLiteral("PLASIYERMI"), k.plasiyermi);
     q.execute();
 }
 
 QDate bakiyeIlkTarihi(const QDate& bugun) { return QDate(bugun.year() - 1, 1, 1); }
 QDate bakiyeSonTarihi(const QDate& bugun) { return QDate(bugun.year(), 12, 31); }
 
-db::DataSet siparisBakiyeleri(db::Connection& c, const QString& cariKod, const QDate& ilk, const QDate& son,
-                              const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH,:KAYITID,:PLASIYERMI"));
+db::DataSet siparisBakiyeleri(db::Connection& c, const QString& cariKod, const QDate& ilk, const QDate& son) {
+    db::Query q(c, QStringLiteral("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH"));
     q.setParam(QStringLiteral("CARKODS"), cariKod).setParam(QStringLiteral("ILKTARIH"), ilk).setParam(QStringLiteral("SONTARIH"), son);
-    kimlik(q, k);
     return ac(q);
 }
 
-db::DataSet stokSiparisBakiyeleri(db::Connection& c, const QString& stokKodu, const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU,:KAYITID,:PLASIYERMI"));
+db::DataSet stokSiparisBakiyeleri(db::Connection& c, const QString& stokKodu) {
+    db::Query q(c, QStringLiteral("EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU"));
     q.setParam(QStringLiteral("STOKKODU"), stokKodu).setParam(QStringLiteral("SUBEKODU"), 0);
-    kimlik(q, k);
     return ac(q);
 }
 
-db::DataSet plasiyerSiparisBakiyeleri(db::Connection& c, const QString& plasiyerKodu, const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU,:KAYITID,:PLASIYERMI"));
+db::DataSet plasiyerSiparisBakiyeleri(db::Connection& c, const QString& plasiyerKodu) {
+    db::Query q(c, QStringLiteral("EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU"));
     q.setParam(QStringLiteral("PLASIYERKODU"), bosIseNull(plasiyerKodu)).setParam(QStringLiteral("SUBEKODU"), QVariant());
-    kimlik(q, k);
     return ac(q);
 }
 
-db::DataSet bekleyenIrsaliyeler(db::Connection& c, const QString& plasiyerKodu, const Kullanici& k) {
-    db::Query q(c, QStringLiteral("EXEC ap_PlsIrsaliye :PLASIYERKODU,:KAYITID,:PLASIYERMI"));
+db::DataSet bekleyenIrsaliyeler(db::Connection& c, const QString& plasiyerKodu) {
+    db::Query q(c, QStringLiteral("EXEC ap_PlsIrsaliye :PLASIYERKODU"));
     q.setParam(QStringLiteral("PLASIYERKODU"), bosIseNull(plasiyerKodu));
-    kimlik(q, k);
     return ac(q);
 }
 

@@ -8,12 +8,13 @@ namespace db {
 class Connection;
 }
 
-// The lists of order tracking as the procedures deliver them, each for the
-// current user's scope (kayit_id rule: the customer code of a customer user,
-// the login code of a representative); no widgets.
+// The lists of order tracking as the procedures deliver them; no widgets.
+// The procedures answer within the scope of the connection's user (a
+// customer sees himself, a representative his customers).
 namespace siparistakip {
 
-// Who asks: the role and the kayit_id of the logged-in user.
+// The identity stamp of the logged-in user (kayit_id rule: the customer code
+// of a customer user, the login code of a representative).
 struct Kullanici {
     QString plasiyermi;  // "E" representative, "H" customer
     QString kayitId;
@@ -22,8 +23,8 @@ struct Kullanici {
 };
 Kullanici gecerliKullanici();
 
-db::DataSet siparisler(db::Connection& c, const QString& cariKod, const QString& onay, const Kullanici& k);
-db::DataSet siparisSatirlari(db::Connection& c, const QString& cariKod, const QString& onay, const Kullanici& k);
+db::DataSet siparisler(db::Connection& c, const QString& cariKod, const QString& onay);
+db::DataSet siparisSatirlari(db::Connection& c, const QString& cariKod, const QString& onay);
 // The rows of the detail set that belong to one order.
 db::DataSet siparisinSatirlari(const db::DataSet& satirlar, const QVariant& siparisNo);
 void siparisiSepeteEkle(db::Connection& c, int siparisNo, const Kullanici& k);
@@ -33,11 +34,10 @@ void siparisiSepeteEkle(db::Connection& c, int siparisNo, const Kullanici& k);
 QDate bakiyeIlkTarihi(const QDate& bugun);
 QDate bakiyeSonTarihi(const QDate& bugun);
 inline constexpr const char* kTarihHatasi = "Başlangıç tarihi bitiş tarihinden sonra olamaz.";
-db::DataSet siparisBakiyeleri(db::Connection& c, const QString& cariKod, const QDate& ilk, const QDate& son,
-                              const Kullanici& k);
-db::DataSet stokSiparisBakiyeleri(db::Connection& c, const QString& stokKodu, const Kullanici& k);
+db::DataSet siparisBakiyeleri(db::Connection& c, const QString& cariKod, const QDate& ilk, const QDate& son);
+db::DataSet stokSiparisBakiyeleri(db::Connection& c, const QString& stokKodu);
 // The representative's lists; plasiyerKodu is his CariPlasiyerKodu (empty: not given).
-db::DataSet plasiyerSiparisBakiyeleri(db::Connection& c, const QString& plasiyerKodu, const Kullanici& k);
-db::DataSet bekleyenIrsaliyeler(db::Connection& c, const QString& plasiyerKodu, const Kullanici& k);
+db::DataSet plasiyerSiparisBakiyeleri(db::Connection& c, const QString& plasiyerKodu);
+db::DataSet bekleyenIrsaliyeler(db::Connection& c, const QString& plasiyerKodu);
 
 }  // namespace siparistakip

@@ -36,11 +36,10 @@ TfrmBakiyeListesi::TfrmBakiyeListesi(Tur tur, QWidget* parent) : QDialog(parent)
 
 void TfrmBakiyeListesi::yukle(const QString& kod) {
     db::Connection& c = DataListeModul().dbSirket;
-    const auto k = siparistakip::gecerliKullanici();
     if (tur_ == StokBazinda)
-        grdBakiye->setVeri(siparistakip::stokSiparisBakiyeleri(c, kod, k));
+        grdBakiye->setVeri(siparistakip::stokSiparisBakiyeleri(c, kod));
     else
-        grdBakiye->setVeri(siparistakip::siparisBakiyeleri(c, kod, QDate(1900, 1, 1), QDate(2050, 12, 31), k));
+        grdBakiye->setVeri(siparistakip::siparisBakiyeleri(c, kod, QDate(1900, 1, 1), QDate(2050, 12, 31)));
 }
 
 namespace {

@@ -180,12 +180,11 @@ void TtabSiparis::onaylanmisGoster() { listeYukle(true); }
 
 void TtabSiparis::listeYukle(bool onaylanmis) {
     const QString onay = onaylanmis ? QStringLiteral("E") : QStringLiteral("H");
-    const auto k = siparistakip::gecerliKullanici();
     db::Connection& c = DataListeModul().dbSirket;
     ui::Grid* bas = onaylanmis ? grdOnaylanmis : grdOnaylanmamis;
     db::DataSet& detay = onaylanmis ? onaylanmisDetay_ : onaylanmamisDetay_;
-    bas->setVeri(siparistakip::siparisler(c, ProgramUser().CariKodu, onay, k));
-    detay = bas->kayitSayisi() > 0 ? siparistakip::siparisSatirlari(c, ProgramUser().CariKodu, onay, k) : db::DataSet();
+    bas->setVeri(siparistakip::siparisler(c, ProgramUser().CariKodu, onay));
+    detay = bas->kayitSayisi() > 0 ? siparistakip::siparisSatirlari(c, ProgramUser().CariKodu, onay) : db::DataSet();
     if (bas->kayitSayisi() > 0) bas->setAktifVeriSatiri(0);
     detayGoster(onaylanmis);
 }
@@ -214,8 +213,7 @@ bool TtabSiparis::btnSiparisGetirClick() {
         return false;
     }
     grdSiparisBakiye->setVeri(siparistakip::siparisBakiyeleri(DataListeModul().dbSirket, ProgramUser().CariKodu,
-                                                              dtBaslangic->date(), dtBitis->date(),
-                                                              siparistakip::gecerliKullanici()));
+                                                              dtBaslangic->date(), dtBitis->date()));
     return bakiyeVar();
 }
 

@@ -1,11 +1,9 @@
--- ap_Siparis(@CARIKOD text, @ONAY text, @KAYITID text, @PLASIYERMI text)
+-- ap_Siparis(@CARIKOD text, @ONAY text)
 -- The customer's orders of one state ("H" waiting, "E" transferred), newest
--- first. KAYITID and PLASIYERMI name the user (kayit_id rule): a customer
--- outside his scope is refused.
+-- first. A customer the connection's user may not see (vw_oturum_cari) is
+-- refused.
 SELECT raise_error('Bu müşterinin siparişlerini görme yetkiniz yok.')
- WHERE NOT EXISTS (SELECT 1 FROM vw_kullanici_kapsam k
-                    WHERE k.KULLANICI = ifnull(:KAYITID, '') AND k.CARI_KOD = :CARIKOD
-                      AND k.PLASIYERMI = CASE WHEN :PLASIYERMI = 'E' THEN 'E' ELSE 'H' END);
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :CARIKOD);
 -- @sonuc
 SELECT o.siparis_no, o.tarih, o.genel_toplam, o.siparis_not, o.entegre_no, o.ONAYLAYAN, o.aktaran,
        o.onay_tarih, o.siparis_yanit, o.cari_kodu, o.kilitli

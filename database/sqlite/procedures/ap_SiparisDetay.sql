@@ -1,11 +1,9 @@
--- ap_SiparisDetay(@CARIKOD text, @ONAY text, @KAYITID text, @PLASIYERMI text)
+-- ap_SiparisDetay(@CARIKOD text, @ONAY text)
 -- The lines of the customer's orders of one state (the detail of ap_Siparis,
 -- joined on siparis_no), with the product's name and manufacturer code and
 -- the line's net and VAT-inclusive net amounts. Same scope rule.
 SELECT raise_error('Bu müşterinin siparişlerini görme yetkiniz yok.')
- WHERE NOT EXISTS (SELECT 1 FROM vw_kullanici_kapsam k
-                    WHERE k.KULLANICI = ifnull(:KAYITID, '') AND k.CARI_KOD = :CARIKOD
-                      AND k.PLASIYERMI = CASE WHEN :PLASIYERMI = 'E' THEN 'E' ELSE 'H' END);
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :CARIKOD);
 -- @sonuc
 SELECT d.inckeyno, d.siparis_no, d.stok_kodu, ifnull(s.STOK_ADI, '') AS stok_adi,
        ifnull(s.URETICI_KODU, '') AS uretici_kodu, d.miktar, d.netfiyat AS net_fiat,

@@ -3,14 +3,13 @@
 -- Puts the lines of an order back into its customer's basket, stamped with
 -- the user's identity (role, representative code, terminal, kayit_id), marked
 -- for ordering. A product the basket already holds keeps its one row and gets
--- the quantity added; products no longer in the list are left out. The user
--- must have the order's customer in his scope.
+-- the quantity added; products no longer in the list are left out. The
+-- connection's user must be allowed to see the order's customer.
 SELECT raise_error('Sipariş bulunamadı: ' || ifnull(:SIPNO, ''))
  WHERE NOT EXISTS (SELECT 1 FROM tb_siparis WHERE siparis_no = :SIPNO);
 SELECT raise_error('Bu müşterinin siparişlerini görme yetkiniz yok.')
- WHERE NOT EXISTS (SELECT 1 FROM tb_siparis o JOIN vw_kullanici_kapsam k ON k.CARI_KOD = o.cari_kodu
-                    WHERE o.siparis_no = :SIPNO AND k.KULLANICI = ifnull(:KAYITID, '')
-                      AND k.PLASIYERMI = CASE WHEN :PLASIYERMI = 'E' THEN 'E' ELSE 'H' END);
+ WHERE NOT EXISTS (SELECT 1 FROM tb_siparis o JOIN vw_oturum_cari k ON k.CARI_KOD = o.cari_kodu
+                    WHERE o.siparis_no = :SIPNO);
 CREATE TEMP TABLE IF NOT EXISTS sepete_donen (stok_kodu TEXT PRIMARY KEY, cari_kodu TEXT, miktar REAL, sp_not TEXT);
 DELETE FROM temp.sepete_donen;
 INSERT INTO temp.sepete_donen (stok_kodu, cari_kodu, miktar, sp_not)
