@@ -30,6 +30,8 @@ public:
         std::function<void()> siparisBirlestir;    // order merging dialog
         std::function<void()> hesapTemizle;        // clear the account statement
         std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // quick order: the list dialog for the selected customer's basket
+        std::function<void()> hizliSiparis;
         // Run after the settings row has been loaded; each page applies the
         // switches that concern it (ekranAyarlari()).
         QList<std::function<void()>> ayarlarYuklendi;
@@ -91,6 +93,7 @@ public:
     void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+    void hizliSiparis() { if (saglayicilar().hizliSiparis) saglayicilar().hizliSiparis(); }
 };
 
 // The main window of this run, or nullptr before it exists (and in tests

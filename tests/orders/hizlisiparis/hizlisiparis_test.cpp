@@ -252,3 +252,73 @@ TEST_F(HizliSiparis, OnlyTheUsersOwnCustomers) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------- dialog
+
+#include "orders/hizlisiparis/TfrmHizliSiparis.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+TEST_F(HizliSiparis, DialogFromPasteToBasket) {
+    o.sql("UPDATE tb_stoksabit SET UYARI = 'Takım halinde satılır.' WHERE STOK_KODU = 'ESK-1'");
+    TfrmHizliSiparis f;
+    f.memListe->setPlainText(QStringLiteral("Stok Kodu\tMiktar\nkrf10001\t2\nxy55\t1\nYOK-1\t3\nOLD-77\t1"));
+    QTest::mouseClick(f.btnKontrol, Qt::LeftButton);
+    ASSERT_EQ(f.grdHizliSiparis->rowCount(), 4);
+    EXPECT_EQ(f.grdHizliSiparis->item(0, 2)->text(), QStringLiteral("KRF.10001"));
+    EXPECT_EQ(f.grdHizliSiparis->item(0, 5)->text(), QStringLiteral("100,00"));
+    auto* secim = qobject_cast<QComboBox*>(f.grdHizliSiparis->cellWidget(1, 2));
+    ASSERT_NE(secim, nullptr);
+    EXPECT_EQ(secim->count(), 3);
+    f.adaySec(1, 1);  // CIFT-B
+    EXPECT_EQ(f.satirlar()[1].durum, Durum::Bulundu);
+
+    o.dialoglar_.answers = {true};  // the product warning of ESK-1
+    QTest::mouseClick(f.btnSepeteEkle, Qt::LeftButton);
+    EXPECT_TRUE(o.dialoglar_.questions.value(0).contains(QStringLiteral("ESK-1: Takım halinde satılır.")));
+    EXPECT_EQ(o.dialoglar_.texts().value(0), QStringLiteral("3 satır sepete eklendi, 1 satır eklenemedi"));
+    EXPECT_EQ(o.dialoglar_.messages.value(0).kind, 1);
+    EXPECT_EQ(o.satirSayisi(), 3);
+    // The line not added stays for correction, in the grid and in the text.
+    ASSERT_EQ(f.grdHizliSiparis->rowCount(), 1);
+    EXPECT_EQ(f.memListe->toPlainText(), QStringLiteral("YOK-1\t3"));
+    QTest::mouseClick(f.btnKopyala, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("YOK-1\t3"));
+
+    // Declining the warning writes nothing.
+    TfrmHizliSiparis g;
+    g.memListe->setPlainText(QStringLiteral("ESK-1 5"));
+    QTest::mouseClick(g.btnKontrol, Qt::LeftButton);
+    o.dialoglar_.answers = {false};
+    QTest::mouseClick(g.btnSepeteEkle, Qt::LeftButton);
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet WHERE stok_kodu = 'ESK-1'")).toDouble(), 1);
+}
+
+TEST_F(HizliSiparis, DialogRefusesBadListsWithAMessage) {
+    TfrmHizliSiparis f;
+    f.memListe->setPlainText(QStringLiteral("Ad;Fiyat;Adet\nx;2;1"));
+    QTest::mouseClick(f.btnKontrol, Qt::LeftButton);
+    EXPECT_EQ(o.dialoglar_.texts().value(0), QStringLiteral("Listede stok kodu sütunu bulunamadı."));
+    f.memListe->setPlainText(QStringLiteral("\n \n"));
+    QTest::mouseClick(f.btnKontrol, Qt::LeftButton);
+    EXPECT_EQ(o.dialoglar_.texts().value(1), QStringLiteral("Listede ürün yok."));
+    EXPECT_FALSE(f.btnSepeteEkle->isEnabled());
+    QTemporaryDir d;
+    QFile bozuk(d.path() + QStringLiteral("/x.xlsx"));
+    bozuk.open(QIODevice::WriteOnly);
+    bozuk.write("PK\x03\x04 not a workbook");
+    bozuk.close();
+    f.dosyaSecici = [&](QWidget*) { return bozuk.fileName(); };
+    QTest::mouseClick(f.btnDosyadanAc, Qt::LeftButton);
+    EXPECT_EQ(o.dialoglar_.texts().value(2), QStringLiteral("Excel dosyası okunamadı."));
+    EXPECT_EQ(o.satirSayisi(), 0);
+}
+
+}  // namespace
