@@ -102,7 +102,7 @@ TfrmHizliSiparis::TfrmHizliSiparis(QWidget* parent) : QDialog(parent) {
     grdHizliSiparis->setWordWrap(false);
     auto* baslik = grdHizliSiparis->horizontalHeader();
     baslik->setStretchLastSection(true);
-    const int genislik[] = {45, 150, 190, 240, 90, 90, 45, 70, 130, 200};
+    const int genislik[] = {40, 120, 150, 210, 80, 80, 40, 60, 120, 180};
     for (int i = 0; i < cSayi; ++i) grdHizliSiparis->setColumnWidth(i, genislik[i]);
     v->addWidget(grdHizliSiparis, 1);
 
