@@ -21,7 +21,7 @@ void Uretici::bakiyeOrnekleri() {
     auto stok = komut("UPDATE TB_STOKBAKIYE SET DEPO1 = ? WHERE STOK_KODU = ?");
     auto islem = komut("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar,"
                        " islem, durum, ACIKLAMA, KAYITID, TERMINALNO) VALUES (?,?,?,?,?,?,'A',?,?,1)");
-    auto kopya = komut("INSERT INTO tb_siparis_temp (siparis_no, stok_kodu, miktar, cari_kodu) VALUES (?,?,?,?)");
+    auto kopya = komut("INSERT INTO tb_siparis_temp (siparis_no, stok_kodu, miktar, cari_kodu, kayit_tarih) VALUES (?,?,?,?,?)");
 
     struct Kalem {
         int urun;
@@ -46,7 +46,7 @@ void Uretici::bakiyeOrnekleri() {
             sat->ekle(no, kl.miktar, gun(tarih), m.kod, m.vade, gun(tarih.addDays(7)), m.kod, kl.teslim, k + 1, m.kosul,
                       m.plasiyer, gun(tarih.addDays(m.vade)), k + 1, kod);
             stok->ekle(kl.stok, kod);
-            kopya->ekle(uygulamaNo, kod, kl.miktar - kl.teslim, m.kod);
+            kopya->ekle(uygulamaNo, kod, kl.miktar - kl.teslim, m.kod, an(tarih, 41000));
         }
     }
     // The customer's decisions: two balances of the first order to cancel, one of the second to ship.
