@@ -70,6 +70,7 @@ DemoOzet Uretici::calistir() {
     sepetler();
     bakiyeIslemleri();
     bakiyeOrnekleri();
+    takipVerileri();
     ayarlar();
     mesajlar();
     ziyaretler();

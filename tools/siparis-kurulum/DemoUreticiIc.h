@@ -90,6 +90,8 @@ private:
     void bakiyeIslemleri();
     // DemoBakiye.cpp
     void bakiyeOrnekleri();
+    // DemoTakip.cpp
+    void takipVerileri();
     // DemoMesaj.cpp
     void ayarlar();
     void mesajlar();
