@@ -40,6 +40,8 @@ public:
         std::function<void()> muadilTanimlama;
         std::function<void()> tamamlayiciTanimlama;
         // ---- end of order balances
+        // quick order: the list dialog for the selected customer's basket
+        std::function<void()> hizliSiparis;
         // ---- order tracking
         // The order balances of one product over the customers ("Müşteri
         // Sipariş Bakiyeleri") and of the selected customer ("Müşteri bazında
@@ -118,6 +120,7 @@ public:
     void tamamlayiciTanimlama() { if (saglayicilar().tamamlayiciTanimlama) saglayicilar().tamamlayiciTanimlama(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+    void hizliSiparis() { if (saglayicilar().hizliSiparis) saglayicilar().hizliSiparis(); }
     // ---- order tracking
     void stokSiparisBakiyeleri(const QString& stokKodu) {
         if (saglayicilar().stokSiparisBakiyeleri) saglayicilar().stokSiparisBakiyeleri(stokKodu);
