@@ -128,6 +128,7 @@ bool FtpGuncelleyici::indir(const Tanim& t, const std::function<void(const QStri
 bool FtpGuncelleyici::uygulaVeBaslat(const Tanim& t, QString* hata) {
     if (!uygulayici_.uygula(t, hata)) return false;
     QStringList argumanlar = QCoreApplication::arguments().mid(1);
+    eskiSurecinBitmesiniBekle(argumanlar, /*bekle=*/false);
     argumanlar << QStringLiteral("--guncelleme-bekle") << QString::number(QCoreApplication::applicationPid());
     if (!baslatici(QCoreApplication::applicationFilePath(), argumanlar)) {
         *hata = QStringLiteral("Yeni sürüm kuruldu ama başlatılamadı; programı yeniden açınız.");
@@ -152,12 +153,13 @@ void FtpGuncelleyici::sihirbaziCalistir(QWidget* parent) {
 
 namespace guncelleme {
 
-void eskiSurecinBitmesiniBekle(QStringList& argumanlar) {
-    const qsizetype i = argumanlar.indexOf(QStringLiteral("--guncelleme-bekle"));
-    if (i < 0) return;
-    const qint64 pid = argumanlar.value(i + 1).toLongLong();
-    argumanlar.remove(i, std::min<qsizetype>(2, argumanlar.size() - i));
-    if (pid <= 0) return;
+void eskiSurecinBitmesiniBekle(QStringList& argumanlar, bool bekle) {
+    qint64 pid = 0;
+    for (qsizetype i; (i = argumanlar.indexOf(QStringLiteral("--guncelleme-bekle"))) >= 0;) {
+        if (pid == 0) pid = argumanlar.value(i + 1).toLongLong();
+        argumanlar.remove(i, std::min<qsizetype>(2, argumanlar.size() - i));
+    }
+    if (pid <= 0 || !bekle) return;
     QDeadlineTimer sinir(15000);
 #ifdef Q_OS_WIN
     if (HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid))) {

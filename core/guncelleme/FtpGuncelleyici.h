@@ -57,5 +57,5 @@ namespace guncelleme {
 // Started again by the updater with "--guncelleme-bekle PID": waits (at most
 // a quarter of a minute) until the old process has ended, so that the
 // single-instance check does not see it. Removes the two arguments.
-void eskiSurecinBitmesiniBekle(QStringList& argumanlar);
+void eskiSurecinBitmesiniBekle(QStringList& argumanlar, bool bekle = true);
 }  // namespace guncelleme
