@@ -360,3 +360,43 @@ TEST_F(FtpGuncelleme, AWrongPasswordAndADroppedConnection) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------- publishing tool
+
+#include "tools/siparis-kurulum/Commands.h"
+
+namespace {
+
+TEST(GuncellemeYayini, PublishesASignedVersionTheProgramAccepts) {
+    QTemporaryDir d;
+    QString cikti, hata;
+    QTextStream out(&cikti), err(&hata);
+    const QString anahtar = d.filePath("yayin.key");
+    ASSERT_EQ(kurulum::anahtarUret({anahtar}, out, err), 0);
+    out.flush();
+    const QByteArray acik = cikti.trimmed().toLatin1();
+    EXPECT_EQ(QFile::permissions(anahtar) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(kurulum::anahtarUret({anahtar}, out, err), 1);  // never overwrites a key
+
+    yaz(d.filePath("kaynak/siparis"), "program");
+    yaz(d.filePath("kaynak/platforms/libqoffscreen.so"), "eklenti");
+    ASSERT_EQ(kurulum::yayinla({"--kaynak", d.filePath("kaynak"), "--hedef", d.filePath("ftp"), "--surum", "2.52.0.0",
+                                "--anahtar", anahtar},
+                               out, err),
+              0)
+        << hata.toStdString();
+    QString h;
+    const auto t = tanimOku(oku(d.filePath("ftp/Dorvelan/guncelleme.json")), &h);
+    ASSERT_TRUE(t) << h.toStdString();
+    EXPECT_TRUE(imzaDogruMu(*t, acik));
+    ASSERT_EQ(t->dosyalar.size(), 2);
+    EXPECT_EQ(t->dosyalar[0].yol, QStringLiteral("platforms/libqoffscreen.so"));
+    EXPECT_TRUE(Uygulayici::dosyaUygunMu(d.filePath("ftp/Dorvelan/siparis"), t->dosyalar[1]));
+
+    EXPECT_EQ(kurulum::yayinla({"--kaynak", d.filePath("kaynak"), "--hedef", d.filePath("ftp"), "--surum", "3",
+                                "--anahtar", anahtar, "../yayin.key"},
+                               out, err),
+              1);
+}
+
+}  // namespace
