@@ -8,6 +8,7 @@
 #include "core/ui/AnaForm.h"
 #include "core/ui/EkranKarartma.h"
 #include "core/ui/MesajPencereleri.h"
+#include "core/ui/Preloader.h"
 
 namespace {
 
@@ -41,15 +42,20 @@ public:
     }
     QString kaydetDosyasi(QWidget* parent, const QString& caption, const QString& defaultName,
                           const QString& filter) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         return QFileDialog::getSaveFileName(parent ? parent : ui::anaForm(), caption, defaultName,
                                             qtDosyaFiltresi(filter));
     }
+    // The wait window stays on top of everything: it goes before any window
+    // that waits for the user, or it would cover it.
     int calistir(QDialog* dialog) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         return dialog->exec();
     }
     void sistemMesaji(const QString& title, const QString& text) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         QMessageBox::critical(ui::anaForm(), title, text);
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -145,6 +146,34 @@ TEST(GercekDialoglar, ConfirmationDimsTheMainFormWhileOpenAndAnswers) {
     });
     EXPECT_FALSE(gercekDialoglar().onaySor(QStringLiteral("Emin misiniz?")));
     EXPECT_FALSE(dimmedMeanwhile);
+    ui::anaFormAyarla(nullptr);
+}
+
+TEST(GercekDialoglar, TheWaitWindowClosesBeforeAnyMessageOrQuestion) {
+    QMainWindow main;
+    main.resize(800, 600);
+    main.show();
+    ui::anaFormAyarla(&main);
+    const std::function<void()> calls[] = {
+        [] { gercekDialoglar().mesajGoster(QStringLiteral("Kayıt bulunamadı"), 1); },
+        [] { gercekDialoglar().onaySor(QStringLiteral("Emin misiniz?")); },
+        [] {
+            QDialog d;
+            d.setObjectName(QStringLiteral("frmDeneme"));
+            gercekDialoglar().calistir(&d);
+        },
+    };
+    for (const auto& call : calls) {
+        ui::preloaderGoster();
+        bool waitShown = true;
+        whenModal([&](QWidget* w) {
+            waitShown = ui::preloaderGorunur();
+            w->close();
+        });
+        call();
+        EXPECT_FALSE(waitShown);
+    }
+    ui::preloaderGizle();
     ui::anaFormAyarla(nullptr);
 }
 
