@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -28,10 +29,18 @@ private:
     bool on_;
 };
 
+// The program's name: the main form's title once the settings gave it one,
+// else the application's display name.
+QString programAdi() {
+    if (const QWidget* f = ui::anaForm(); f && !f->windowTitle().isEmpty()) return f->windowTitle();
+    return QGuiApplication::applicationDisplayName();
+}
+
 class GercekDialoglar : public DialogService {
 public:
     void mesajGoster(const QString& text, int kind) override {
         TfrmUyari dlg(ui::anaForm());
+        dlg.setWindowTitle(programAdi());
         dlg.mesajAyarla(text, kind);
         calistir(&dlg);
     }
