@@ -4,6 +4,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
 #include "core/util/SayiBicimi.h"
@@ -140,9 +141,13 @@ qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s) 
 }
 
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
+    // The look-up and the write under one write lock: a second writer of the
+    // same product waits, then finds and updates the row the first one made.
+    db::Transaction t(c);
     const MevcutSepetSatiri m = sepetSatiriBul(c, s.cariKodu, s.stokKodu);
     if (!m.var) {
         qrySepetInsert(c, s);
+        t.commit();
         return true;
     }
     SepetSatiri u = s;
@@ -151,9 +156,9 @@ bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
         u.spNot = m.spNot;
         u.ozelFiyat = m.ozelFiyat;
     }
-    if (qrySepetUpdate(c, m.inckeyno, u) > 0) return false;
-    qrySepetInsert(c, s);  // the row went between the lookup and the update
-    return true;
+    qrySepetUpdate(c, m.inckeyno, u);
+    t.commit();
+    return false;
 }
 
 double yuvarlaCift(double x, int digits) {

@@ -88,9 +88,11 @@ extern const char* const kSepetBulSql;     // the existence lookup
 void qrySepetInsert(db::Connection& c, const SepetSatiri& s);
 // Answers the rows changed (0 when the row is gone).
 qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s);
-// Looks the pair up and inserts or updates the row found. Writers that take
-// no pocket discount, note or special price pass digerleriniKoru: an update
-// then writes back the row's own values of those. Answers true for an insert.
+// Looks the pair up and inserts or updates the row found, in one write
+// transaction, so that two writers of one product leave one row. Writers that
+// take no pocket discount, note or special price pass digerleriniKoru: an
+// update then writes back the row's own values of those. Answers true for an
+// insert.
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru);
 
 // Half-to-even rounding to `digits` decimals (RoundTo(x, -2) is digits = 2);
