@@ -212,7 +212,7 @@ void TtabSepet::mnStokKoduKopyalaClick() {
 // ---------------------------------------------------------------- moving
 
 void TtabSepet::mnCariDegistirClick() {
-    if (grdSepet->kayitSayisi() == 0) return;
+    if (!ProgramUser().plasiyer() || grdSepet->kayitSayisi() == 0) return;
     bekleyenOnaylariKaydet();
     YenileGaranti g{this};
     TfrmSepetCariDegistirme dlg(TUMU(), window());

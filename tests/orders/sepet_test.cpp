@@ -241,7 +241,7 @@ class SepetAktarma : public ::testing::TestWithParam<AktarmaDurumu> {};
 TEST_P(SepetAktarma, TargetCustomerIsChecked) {
     const AktarmaDurumu d = GetParam();
     SepetliOrtam o;
-    o.user->CariPlasiyerKodu = QStringLiteral("P1");
+    o.temsilciOl();
     QString eski, yeniIsim;
     o.dialoglar_.handlers[QStringLiteral("frmSepetCariDegistirme")] = [&](QDialog* dlg) {
         auto* f = static_cast<TfrmSepetCariDegistirme*>(dlg);
@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Hedefler, SepetAktarma,
 
 TEST(SepetListesi, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
     SepetliOrtam o;
+    o.temsilciOl();
     o.sayfa.rdoKullaniciSepeti->click();
     o.dialoglar_.handlers[QStringLiteral("frmSepetCariDegistirme")] = [&](QDialog* dlg) {
         auto* f = static_cast<TfrmSepetCariDegistirme*>(dlg);
@@ -291,13 +292,15 @@ TEST(SepetListesi, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
         return f->result();
     };
     o.sayfa.mnCariDegistirClick();
-    // A1 (the customer's, marked) moves; B2 (the representative's) and D4 (unmarked) stay.
+    // B2 (the representative's, marked) moves; A1 and D4 (the customer's) stay.
     EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 2);
-    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND stok_kodu IN ('B2', 'D4')")), 2);
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND stok_kodu IN ('A1', 'D4')")), 2);
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C200' AND stok_kodu = 'B2'")), 1);
 }
 
 TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
     SepetliOrtam o;
+    o.temsilciOl();
     TfrmSepetCariDegistirme f(true);
     f.FormShow();
     f.edtYeniCariKod->setText(QStringLiteral("C999"));
@@ -323,6 +326,7 @@ TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
 
 TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
     SepetliOrtam o;
+    o.temsilciOl();
     TfrmSepetCariDegistirme f(true);
     f.FormShow();
     f.show();
@@ -345,6 +349,30 @@ TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
     QApplication::processEvents();
     EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
     EXPECT_TRUE(f.btnCariSec->hasFocus());
+}
+
+// Moving lines is a representative's command: a customer user neither opens
+// the dialog nor sees other customers through it.
+TEST(SepetListesi, CustomerUserCannotMoveTheBasketToAnotherCustomer) {
+    SepetliOrtam o;
+    o.sayfa.mnCariDegistirClick();
+    EXPECT_TRUE(o.dialoglar_.shownDialogs.isEmpty());
+
+    bool rehberAcildi = false;
+    ui::rehberAciciKur([&](TRehberListType, bool, const QStringList*) {
+        rehberAcildi = true;
+        return QStringLiteral("C300");
+    });
+    TfrmSepetCariDegistirme f(true);
+    f.FormShow();
+    f.btnCariSecClick();
+    EXPECT_FALSE(rehberAcildi);
+    f.edtYeniCariKod->setText(QStringLiteral("C200"));
+    EXPECT_FALSE(f.edtYeniCariKodExit());
+    EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
+    f.btnDegistirClick();
+    EXPECT_EQ(o.dialoglar_.texts(), QStringList{QStringLiteral("Sepeti başka bir cariye yalnızca plasiyer aktarabilir.")});
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 3);
 }
 
 TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {

@@ -248,6 +248,8 @@ TEST_F(Aktarim, RefusedTargetsChangeNothing) {
         {"C1", "P1", "Yeni cari Kod girmelisiniz."},
         {"YOK", "P1", "Cari bulunamadı: YOK"},
         {"C3", "P1", "Cari C3 başka bir plasiyere bağlı, sepet aktarılamaz."},
+        // a customer user (his login code is his customer code) moves nothing
+        {"C2", "C1", "Sepeti başka bir cariye yalnızca plasiyer aktarabilir."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yeni);
