@@ -435,3 +435,48 @@ TEST(SepetListesi, MovingToAnotherColumnPostsTheTick) {
     EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 1);
     EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
 }
+
+// A tick not written yet is never dropped: deleting posts it first, and a
+// failed write keeps every tick for the next try.
+TEST(SepetListesi, PendingTicksSurviveDeletesAndFailedWrites) {
+    SepetliOrtam o;
+    TtabSepet& s = o.sayfa;
+    const int onay = s.grdSepet->sutunIndeksi(QStringLiteral("grdv_spt_onay"));
+    ui::GridModel* m = s.grdSepet->model();
+    const auto isaretle = [&](const QString& stok, bool isaretli) {
+        const int r = m->gorunumSatiri(o.satiriBul(stok));
+        ASSERT_TRUE(m->setData(m->index(r, onay), isaretli ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    };
+    const auto onayi = [&](const char* stok) {
+        return o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE cari_kodu = 'C100' AND stok_kodu = '%1'")
+                           .arg(QLatin1String(stok)))
+            .toInt();
+    };
+
+    // "Satır Sil" on A1 with D4 ticked.
+    isaretle(QStringLiteral("D4"), true);
+    s.grdSepet->setAktifVeriSatiri(o.satiriBul(QStringLiteral("A1")));
+    s.mnSatirSilClick();
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 2);
+    EXPECT_EQ(onayi("D4"), 1);
+
+    // "Tüm Sepeti Sil" that fails: the basket is reloaded, the tick is kept.
+    isaretle(QStringLiteral("D4"), false);
+    o.modul->dbSirket.registerProcedure(QStringLiteral(
+        "-- ap_SepetDelete(@CARIKOD text, @PLASIYERMI text, @PLASIYERKODU text, @TERMINALNO int, @TUMU bool)\n"
+        "SELECT raise_error('Sepet kilitli') WHERE 1 = 1;\n"));
+    EXPECT_THROW(s.actSepetSilExecute(), db::DbError);
+    EXPECT_EQ(onayi("D4"), 0);
+
+    // A write that fails half-way keeps both ticks; the next try writes them.
+    isaretle(QStringLiteral("B2"), false);
+    isaretle(QStringLiteral("D4"), true);
+    o.sql("CREATE TRIGGER t_kilit BEFORE UPDATE OF sp_onay ON tb_sepet WHEN new.stok_kodu = 'D4' "
+          "BEGIN SELECT RAISE(ABORT, 'satır kilitli'); END");
+    EXPECT_THROW(s.bekleyenOnaylariKaydet(), db::DbError);
+    EXPECT_EQ(onayi("B2"), 1);
+    o.sql("DROP TRIGGER t_kilit");
+    s.bekleyenOnaylariKaydet();
+    EXPECT_EQ(onayi("B2"), 0);
+    EXPECT_EQ(onayi("D4"), 1);
+}
