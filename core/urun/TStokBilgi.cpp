@@ -26,12 +26,28 @@ TStokBilgi& StokBilgi() {
     return bilgi;
 }
 
-void TStokBilgi::BilgiGetir() {
+bool TStokBilgi::BilgiGetir() {
     db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"));
     q.setParam(QStringLiteral("STOK_KODU"), StokKodu);
     q.setParam(QStringLiteral("CARIKOD"), ProgramUser().CariKodu);
     q.open();
-    if (q.isEmpty()) return;
+    // No row: nothing of the previous product may stay behind.
+    const TStokBilgi bos;
+    StokAdi = bos.StokAdi;
+    ListeFiat = bos.ListeFiat;
+    NetFiat = bos.NetFiat;
+    KdvliNetFiyat = bos.KdvliNetFiyat;
+    StokDurum = bos.StokDurum;
+    StokDurum1 = bos.StokDurum1;
+    StokDurum2 = bos.StokDurum2;
+    FabrikaDurum = bos.FabrikaDurum;
+    MinSiparis = bos.MinSiparis;
+    KoliAdedi = bos.KoliAdedi;
+    Birim = bos.Birim;
+    IskontoKisit = bos.IskontoKisit;
+    Image = bos.Image;
+    Uyari = bos.Uyari;
+    if (q.isEmpty()) return false;
     q.first();
     StokAdi = q.field(QStringLiteral("STOK_ADI")).asString();
     ListeFiat = q.field(QStringLiteral("LISTE_FIAT")).asFloat();
@@ -47,6 +63,7 @@ void TStokBilgi::BilgiGetir() {
     IskontoKisit = q.field(QStringLiteral("KISIT")).asInt();
     Image = q.field(QStringLiteral("IMG")).asInt();
     Uyari = q.field(QStringLiteral("UYARI")).asString();
+    return true;
 }
 
 void TStokBilgi::SepetKotrol() {

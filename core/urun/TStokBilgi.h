@@ -35,9 +35,10 @@ public:
     QString SatirNot;
     double OzelFiyat = 0;
 
-    // ap_StokBilgiGetir for StokKodu and the selected customer; no row
-    // leaves the fields as they are.
-    void BilgiGetir();
+    // ap_StokBilgiGetir for StokKodu and the selected customer. Answers false
+    // when there is no row (the product is gone); the product's fields are
+    // then empty, never the previous product's.
+    bool BilgiGetir();
     // Looks up the customer's basket row of StokKodu. Coming from a product
     // list, an existing row is announced with who added it and how many.
     void SepetKotrol();
