@@ -105,9 +105,16 @@ void TfrmUserPasswordChange::btnTamamClick() {
         edtNewPassword->setFocus();
         return;
     }
-    if (!sifreDegistir(DataListeModul().dbSirket, ProgramUser(), SifreOzeti(edtOldPassword->text()),
-                       SifreOzeti(edtNewPassword->text()))) {
+    const SifreSonucu sonuc = sifreDegistir(DataListeModul().dbSirket, ProgramUser(),
+                                            SifreOzeti(edtOldPassword->text()),
+                                            SifreOzeti(edtNewPassword->text()));
+    if (sonuc == SifreSonucu::EskiYanlis) {
         MesajGoster(QStringLiteral("Eski şifreniz doğru değil. Tekrar deneyiniz..."), 1);
+        edtOldPassword->setFocus();
+        return;
+    }
+    if (sonuc == SifreSonucu::Yazilamadi) {
+        MesajGoster(QStringLiteral("Şifreniz değiştirilemedi. Tekrar deneyiniz..."), 1);
         edtOldPassword->setFocus();
         return;
     }

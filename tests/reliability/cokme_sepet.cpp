@@ -154,8 +154,8 @@ int sifreCocugu(const QStringList& a) {
     Onaylar onay(a.at(2));
     const qint64 son = simdiMs() + kCocukSuresiMs;
     for (qint64 i = a.at(1).toLongLong(); simdiMs() < son; ++i) {
-        if (!sifreDegistir(*c, k.user(), SifreOzeti(QStringLiteral("sifre%1").arg(i)),
-                           SifreOzeti(QStringLiteral("sifre%1").arg(i + 1))))
+        if (sifreDegistir(*c, k.user(), SifreOzeti(QStringLiteral("sifre%1").arg(i)),
+                          SifreOzeti(QStringLiteral("sifre%1").arg(i + 1))) != SifreSonucu::Degisti)
             return 3;  // the password is not the one this child last wrote
         onay.onayla(i + 1);
     }

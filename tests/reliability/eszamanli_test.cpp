@@ -105,7 +105,7 @@ int sifreyiDegistir(const QStringList& a) {
     beklemeyeKadar(a.at(2).toLongLong());
     try {
         const bool oldu = sifreDegistir(*c, k.user(), SifreOzeti(QStringLiteral("sifre0")),
-                                        SifreOzeti(QStringLiteral("yeni%1").arg(no)));
+                                        SifreOzeti(QStringLiteral("yeni%1").arg(no))) == SifreSonucu::Degisti;
         return oldu ? 0 : 1;
     } catch (const db::DbError& e) {
         return hata("password", e);
