@@ -5,6 +5,7 @@
 
 #include "core/db/Query.h"
 #include "core/util/Kodlama.h"
+#include "orders/sepet/SepetIslem.h"
 
 namespace guven {
 
@@ -103,13 +104,11 @@ Kullanici::Kullanici(int tip, const QString& kod, const QString& cari) {
 Kullanici::~Kullanici() { ProgramUserKur(nullptr); }
 
 void sepetiTasi(db::Connection& c, const QString& eski, const QString& yeni) {
-    c.execute(QStringLiteral("update tb_sepet set sp_onay=1 where cari_kodu=:C"), {{QStringLiteral("C"), eski}});
-    db::Query q(c, QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
-    q.setParam(QStringLiteral("EskiCariKod"), eski);
-    q.setParam(QStringLiteral("YeniCariKod"), yeni);
-    q.setParam(QStringLiteral("PLASIYERKODU"), QStringLiteral("DESTEK"));
-    q.setParam(QStringLiteral("TumSepet"), true);
-    q.execute();
+    sepet::SepetKapsami k;
+    k.cariKodu = eski;
+    k.tumu = true;
+    sepet::tumunuIsaretle(c, k, true);
+    sepet::cariyeTasi(c, eski, yeni, QStringLiteral("PLS01"), true);
 }
 
 QString onayDosyasi(const QString& klasor, int tur) {

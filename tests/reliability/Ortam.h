@@ -37,7 +37,7 @@ using SepetHali = QMap<std::pair<QString, QString>, QList<double>>;
 SepetHali sepetHali(db::Connection& c);
 
 // Marks every line of the customer's basket and moves them to the other
-// customer (ap_SepetCariDegisim, all lines, as a sales-support user).
+// customer (ap_SepetCariDegisim, all lines, as the representative PLS01).
 void sepetiTasi(db::Connection& c, const QString& eski, const QString& yeni);
 
 // A user object to stamp rows with, installed as the run's user.

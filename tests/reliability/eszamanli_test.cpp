@@ -14,6 +14,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/login/SifreDegistir.h"
+#include "core/urun/TStokBilgi.h"
 #include "core/util/Kodlama.h"
 
 namespace guven {
@@ -54,6 +55,45 @@ protected:
     QString dosya_;
     std::unique_ptr<db::Connection> c_;
 };
+
+// ---- the same products into the same baskets, by four users at once
+
+constexpr int kSepetUrunu = 100;
+const QStringList kSepetCarileri = {QStringLiteral("C100"), QStringLiteral("C200"), QStringLiteral("C300")};
+
+int ayniUrunleriEkle(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    const int no = a.at(1).toInt();
+    Kullanici k(1, QStringLiteral("PLS0%1").arg(no), QStringLiteral("C100"));
+    beklemeyeKadar(a.at(2).toLongLong());
+    try {
+        for (const QString& cari : kSepetCarileri)
+            for (int p = 0; p < kSepetUrunu; ++p) {
+                SepetSatiri s;
+                s.cariKodu = cari;
+                s.stokKodu = urunKodu(p);
+                s.miktar = no + 1;
+                sepeteYaz(*c, s, false);
+            }
+    } catch (const db::DbError& e) {
+        return hata("basket", e);
+    }
+    return 0;
+}
+const CocukKaydi ayniUrunleriEkleKaydi("ayni_urunleri_ekle", ayniUrunleriEkle);
+
+TEST_F(Eszamanli, AyniUrunuAyniSepeteEkleyenlerTekSatirBirakir) {
+    isciler(QStringLiteral("ayni_urunleri_ekle"), {dosya_});
+    EXPECT_EQ(butunluk(dosya_), QStringLiteral("ok"));
+    const SepetHali h = sepetHali(*c_);
+    EXPECT_EQ(h.size(), kSepetCarileri.size() * kSepetUrunu) << "a line is lost";
+    int cift = 0;
+    for (auto it = h.begin(); it != h.end(); ++it) {
+        if (it.value().size() != 1) ++cift;
+        for (double m : it.value()) EXPECT_TRUE(m >= 1 && m <= kIsci) << m;
+    }
+    EXPECT_EQ(cift, 0) << "products with more than one row in one basket";
+}
 
 // ---- moving one basket back and forth between two customers, by four users at once
 
