@@ -33,6 +33,8 @@ public:
         // Run after the settings row has been loaded; each page applies the
         // switches that concern it (ekranAyarlari()).
         QList<std::function<void()>> ayarlarYuklendi;
+        // ---- orders: placement and the order monitor
+        std::function<void()> vadeKontrol;         // VadeKontrol alone (order placement)
     };
 
     virtual ~MainContext() = default;
@@ -91,6 +93,7 @@ public:
     void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+    void vadeKontrol() { if (saglayicilar().vadeKontrol) saglayicilar().vadeKontrol(); }
 };
 
 // The main window of this run, or nullptr before it exists (and in tests

@@ -6,11 +6,13 @@
 #include "core/main/SayfaKayit.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TtabFinans.h"
+#include "finance/VadeKontrol.h"
 
 void finansSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabFinans"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabFinans(&ctx, parent);
                      ctx.saglayicilar().hesapTemizle = [sayfa] { sayfa->hesapTemizle(); };
+                     ctx.saglayicilar().vadeKontrol = [] { VadeKontrol(); };
                      ctx.saglayicilar().ayarlarYuklendi.append([sayfa] { sayfa->ayarlariUygula(); });
                      if (QAction* a = ctx.eylem(QStringLiteral("actMusteriBilgileri")))
                          QObject::connect(a, &QAction::triggered, sayfa,

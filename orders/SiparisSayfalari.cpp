@@ -2,8 +2,10 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
+#include "orders/siparis/SiparisGonder.h"
 
 SiparisKancalari& siparisKancalari() {
     static SiparisKancalari k;
@@ -15,6 +17,10 @@ void siparisSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabSepet"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabSepet(parent);
                      sayfa->baglamaBagla(ctx);
+                     TtabSepet::siparisGonder() = [&ctx](TtabSepet& s) { siparis::actHemenSiparisExecute(s, &ctx); };
                      return sayfa;
+                 }});
+    sayfaKaydet({QStringLiteral("tabSatisDestek"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     return new TtabSatisDestek(&ctx, parent);
                  }});
 }
