@@ -6,6 +6,7 @@
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
 #include "orders/siparis/SiparisGonder.h"
+#include "orders/takip/TtabSiparis.h"
 
 SiparisKancalari& siparisKancalari() {
     static SiparisKancalari k;
@@ -23,4 +24,5 @@ void siparisSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabSatisDestek"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
+    siparisTakipKaydet();
 }

@@ -69,7 +69,9 @@ DemoOzet Uretici::calistir() {
     stokBakiyeleri();
     sepetler();
     bakiyeIslemleri();
+    takipVerileri();
     ayarlar();
+    siparisGonderVerisi();
     mesajlar();
     ziyaretler();
     auto seri = komut("UPDATE TBLSERINO SET SON_NUMARA = ? WHERE SUBE_KODU = 0 AND FTIRSIP = ? AND SERI = 'A'");

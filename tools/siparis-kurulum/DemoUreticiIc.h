@@ -88,6 +88,10 @@ private:
     void uygulamaSiparisleri();
     void sepetler();
     void bakiyeIslemleri();
+    // DemoTakip.cpp
+    void takipVerileri();
+    // DemoSiparisGonder.cpp
+    void siparisGonderVerisi();
     // DemoMesaj.cpp
     void ayarlar();
     void mesajlar();

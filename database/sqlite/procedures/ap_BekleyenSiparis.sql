@@ -1,7 +1,8 @@
 -- ap_BekleyenSiparis(@KILIT text)
 -- The order monitor of the sales-support page: the orders waiting for the
 -- transfer ('H') and those whose transfer failed ('X', reason in HATAACK),
--- oldest first. KILIT 'H' leaves out locked orders; null lists them all.
+-- oldest first, of the customers the connection's user may see
+-- (vw_oturum_cari). KILIT 'H' leaves out locked orders; null lists them all.
 --   KILIT_SEBEP  the lock reason of a locked order;
 --   SUBEADI      the branch the order ships from (TB_SUBELER, else the
 --                single shipping place of the settings);
@@ -14,6 +15,7 @@ SELECT CASE WHEN s.kilitli = 'E' THEN s.kilit_aciklama ELSE '' END AS KILIT_SEBE
        ifnull(c.ILCE, '') AS ILCE, ifnull(c.IL, '') AS IL, s.genel_toplam, s.siparis_not,
        s.onaylanmis AS ONAYLANMIS, s.YETKILI, s.HATAACK, s.gonderen_id AS GONDEREN
   FROM tb_siparis s
+  JOIN vw_oturum_cari k ON k.CARI_KOD = s.cari_kodu
   LEFT JOIN tb_carisabit c ON c.CARI_KOD = s.cari_kodu
   LEFT JOIN TB_SUBELER sb ON sb.SUBE_KODU = s.SUBE_KODU AND sb.DEPO_KODU = s.DEPO_KODU
   LEFT JOIN tb_ayarlar a ON a.ID = (SELECT min(ID) FROM tb_ayarlar)

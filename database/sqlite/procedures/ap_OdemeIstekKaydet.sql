@@ -6,9 +6,12 @@
 -- number. A request with an amount (payment before an order) freezes the
 -- marked basket lines of the scope with it, so that the payment site can
 -- place exactly the order that was paid; the basket itself is not changed.
--- A direct POS payment (amount 0) has no lines.
+-- A direct POS payment (amount 0) has no lines. Only for a customer the
+-- connection's user may see (vw_oturum_cari).
 SELECT raise_error('Cari bulunamadı: ' || ifnull(:CARIKOD, ''))
  WHERE NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE CARI_KOD = :CARIKOD);
+SELECT raise_error('Bu cari için ödeme isteği oluşturma yetkiniz bulunmamaktadır: ' || :CARIKOD)
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari WHERE CARI_KOD = :CARIKOD);
 SELECT raise_error('Ödeme tutarı geçersiz.') WHERE ifnull(:TUTAR, 0) < 0;
 SELECT raise_error('Sipariş notu en fazla 1000 karakter olabilir.')
  WHERE length(ifnull(:SIPARISNOT, '')) > 1000;

@@ -20,7 +20,7 @@ namespace {
 struct SiparisButunluk : ::testing::Test {
     SiparisVeri v;
     void SetUp() override { v.elHesabiSepet(); }
-    QString dosya() { return v.deger(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).toString(); }
+    QString dosya() { return v.dosya(); }
 };
 
 // Each refused call: the error it raises and nothing written.
@@ -83,6 +83,13 @@ TEST_F(SiparisButunluk, RefusalsWriteNothing) {
          [](SiparisVeri& v, SiparisIstek&) { v.sql(QStringLiteral("DELETE FROM tb_stoksabit WHERE STOK_KODU = 'C'")); },
          "Sepette satılmayan ürün var, satırı siliniz: C"},
     };
+    // The program of another customer, or of another representative, cannot order for C1.
+    for (const char* baska : {"C2.t1.v1", "P2.t1.v1"}) {
+        auto c = v.baglan(QString::fromLatin1(baska));
+        const QString once = v.durum();
+        EXPECT_TRUE(v.hata({}, c.get()).startsWith(QStringLiteral("Bu cari için sipariş verme yetkiniz"))) << baska;
+        EXPECT_EQ(v.durum(), once);
+    }
     for (const Ret& r : retler) {
         SCOPED_TRACE(r.ad);
         SiparisVeri yeni;
@@ -126,11 +133,13 @@ TEST_F(SiparisButunluk, FailureInTheMiddleUndoesTheWholeOrder) {
     for (const char* tetik : {"BEFORE DELETE ON main.tb_sepet", "BEFORE INSERT ON main.tb_siparisdetay",
                               "AFTER UPDATE ON main.tb_siparis"}) {
         SCOPED_TRACE(tetik);
-        v.sql(QStringLiteral("CREATE TEMP TRIGGER tr_hata %1 BEGIN SELECT RAISE(ABORT, 'yapay hata'); END").arg(tetik));
+        // On the placing program's own connection.
+        v.plasiyer().execute(
+            QStringLiteral("CREATE TEMP TRIGGER tr_hata %1 BEGIN SELECT RAISE(ABORT, 'yapay hata'); END").arg(tetik));
         const QString once = v.durum();
         EXPECT_TRUE(v.hata().contains(QStringLiteral("yapay hata")));
         EXPECT_EQ(v.durum(), once);
-        v.sql(QStringLiteral("DROP TRIGGER temp.tr_hata"));
+        v.plasiyer().execute(QStringLiteral("DROP TRIGGER temp.tr_hata"));
     }
     EXPECT_GT(v.kaydet(), 0);
 }
@@ -154,6 +163,8 @@ TEST(SiparisCocuk, Calis) {
     db::ConnectionInfo info;
     info.engine = QStringLiteral("sqlite");
     info.file = ortam("SIPARIS_DB");
+    info.applicationName = (is == QLatin1String("bekle") ? QStringLiteral("P1") : ortam("SIPARIS_PLASIYER")) +
+                           QStringLiteral(".t1.v1");
     c.open(info);
     SiparisIstek s;
     if (is == QLatin1String("bekle")) {

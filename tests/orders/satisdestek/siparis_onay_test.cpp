@@ -49,6 +49,10 @@ struct Monitor : SepetOrtami {
 
     Monitor() {
         TtabSiparisOnay::sesCalici() = [this](const QByteArray& wav) { sesler += wav == "RIFF"; };
+        // The sales-support program: it sees every customer's orders.
+        sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, KULLANICITIPI) VALUES ('DESTEK', '', 2)");
+        modul->dbSirket.close();
+        modul->dbSirket.open(db.info(QStringLiteral("DESTEK.t1.v1")));
         sql("INSERT INTO tb_siparis (siparis_no, cari_kodu, tarih, genel_toplam, onaylanmis, kilitli, kilit_aciklama, HATAACK)"
             " VALUES (1, 'C100', '2026-12-20 09:00:00', 120.5, 'H', 'H', '', ''),"
             " (2, 'C200', '2026-12-20 10:00:00', 80, 'H', 'E', 'Ödeme bekleniyor', ''),"
@@ -138,8 +142,8 @@ TEST(SiparisOnay, EmptyListAndReloadErrorsStaySilent) {
     t.modul->dbSirket.close();
     EXPECT_NO_THROW(t.ctx.tik());
     EXPECT_EQ(t.numaralar().size(), 2);  // keeps its last content
-    t.modul->dbSirket.open(t.db.info());
-    t.sql("UPDATE tb_siparis SET onaylanmis = 'E'");
+    t.modul->dbSirket.open(t.db.info(QStringLiteral("DESTEK.t1.v1")));
+    t.sql("UPDATE tb_siparis SET onaylanmis = 'E' WHERE kilitli = 'H'");
     t.ctx.tik();
     EXPECT_TRUE(t.numaralar().isEmpty());
     EXPECT_EQ(t.sesler, 1);
@@ -178,6 +182,16 @@ TEST(SiparisOnay, FailedOrderShowsItsReasonAndWaitsAgain) {
     EXPECT_EQ(t.dialoglar_.texts().value(0), QStringLiteral("Siparişin durumu değişmiş, tekrar denenemedi."));
     // "İptal" changes nothing.
     EXPECT_FALSE(satisdestek::tekrarDene(t.db.connection(), 1));
+}
+
+TEST(SiparisOnay, ARepresentativeSeesOnlyHisCustomersOrders) {
+    Monitor t;
+    t.sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('PLS2', 'P2')");
+    auto pls = t.db.openAnother(QStringLiteral("PLS2.t1.v1"));
+    const db::DataSet d = satisdestek::bekleyenSiparisler(*pls, false);
+    EXPECT_EQ(d.recordCount(), 0);  // C100 and C200 are P1's
+    t.sql("UPDATE tb_carisabit SET PLASIYER_KODU = 'P2' WHERE CARI_KOD = 'C200'");
+    EXPECT_EQ(satisdestek::bekleyenSiparisler(*pls, false).recordCount(), 2);
 }
 
 TEST(SiparisOnay, SelectionTimerAndExtensions) {
