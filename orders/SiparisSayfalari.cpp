@@ -2,6 +2,7 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/bakiye/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
@@ -25,4 +26,5 @@ void siparisSayfalariniKaydet() {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
+    bakiyeKaydet();
 }
