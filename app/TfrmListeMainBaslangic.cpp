@@ -126,6 +126,8 @@ bool TfrmListeMain::girisSonrasi() {
         return false;
     }
     // The order balances page opens here when SiparisBakiyeGorunsun is on.
+    for (const auto& is : SayfaKayit::ortak().acilisIsleri())
+        if (is) is(*this);
     if (QObject* o = findChild<QObject*>(QStringLiteral("mmStokHareket"))) {
         if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(a->isVisible());
         if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(w->isVisible());

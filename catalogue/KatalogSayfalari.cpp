@@ -15,6 +15,11 @@ KatalogKancalari& katalogKancalari() {
 
 void katalogSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabArama"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     // The order balances are the orders page's to show.
+                     katalogKancalari().stokBazindaSiparisBakiyeleri = [&ctx](const QString& stokKodu) {
+                         ctx.stokSiparisBakiyeleri(stokKodu);
+                     };
+                     katalogKancalari().cariBazindaSiparisBakiyeleri = [&ctx](const QString&) { ctx.cariSiparisBakiyeleri(); };
                      return new TTabArama(&ctx, parent);
                  }});
     // "Arama" brings the search page to the front and puts the cursor in the text.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -30,6 +31,18 @@ public:
         std::function<void()> siparisBirlestir;    // order merging dialog
         std::function<void()> hesapTemizle;        // clear the account statement
         std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // ---- order tracking
+        // The order balances of one product over the customers ("Müşteri
+        // Sipariş Bakiyeleri") and of the selected customer ("Müşteri bazında
+        // sipariş bakiyeleri"): the search grid's pop-up asks for them.
+        std::function<void(const QString& stokKodu)> stokSiparisBakiyeleri;
+        std::function<void()> cariSiparisBakiyeleri;
+        // The document detail window of an ERP invoice or dispatch note.
+        std::function<void(const QString& belgeNo, const QString& cariKodu, const QDateTime& tarih,
+                           const QString& cariIsim)>
+            belgeDetayiGoster;
+        // The customer's ageing report ("Borç Yaşlandırma Listesi").
+        std::function<void(const QString& cariKodu)> borcYaslandirmaGoster;
         // Run after the settings row has been loaded; each page applies the
         // switches that concern it (ekranAyarlari()).
         QList<std::function<void()>> ayarlarYuklendi;
@@ -91,6 +104,24 @@ public:
     void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+    // ---- order tracking
+    void stokSiparisBakiyeleri(const QString& stokKodu) {
+        if (saglayicilar().stokSiparisBakiyeleri) saglayicilar().stokSiparisBakiyeleri(stokKodu);
+    }
+    void cariSiparisBakiyeleri() {
+        if (saglayicilar().cariSiparisBakiyeleri) saglayicilar().cariSiparisBakiyeleri();
+    }
+    bool belgeDetayiGoster(const QString& belgeNo, const QString& cariKodu, const QDateTime& tarih,
+                           const QString& cariIsim) {
+        if (!saglayicilar().belgeDetayiGoster) return false;
+        saglayicilar().belgeDetayiGoster(belgeNo, cariKodu, tarih, cariIsim);
+        return true;
+    }
+    bool borcYaslandirmaGoster(const QString& cariKodu) {
+        if (!saglayicilar().borcYaslandirmaGoster) return false;
+        saglayicilar().borcYaslandirmaGoster(cariKodu);
+        return true;
+    }
 };
 
 // The main window of this run, or nullptr before it exists (and in tests

@@ -4,6 +4,8 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "core/ui/DialogService.h"
+#include "finance/TFrmFaturaDetay.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TtabFinans.h"
 
@@ -12,6 +14,16 @@ void finansSayfalariniKaydet() {
                      auto* sayfa = new TtabFinans(&ctx, parent);
                      ctx.saglayicilar().hesapTemizle = [sayfa] { sayfa->hesapTemizle(); };
                      ctx.saglayicilar().ayarlarYuklendi.append([sayfa] { sayfa->ayarlariUygula(); });
+                     ctx.saglayicilar().belgeDetayiGoster = [&ctx](const QString& belgeNo, const QString& cariKodu,
+                                                                   const QDateTime& tarih, const QString& cariIsim) {
+                         TFrmFaturaDetay dlg(ctx.anaPencere());
+                         dlg.FaturaNo = belgeNo;
+                         dlg.CariKodu = cariKodu;
+                         dlg.fTarih = tarih;
+                         dlg.setCariIsim(cariIsim);
+                         dlg.FormShow();
+                         dialoglar().calistir(&dlg);
+                     };
                      if (QAction* a = ctx.eylem(QStringLiteral("actMusteriBilgileri")))
                          QObject::connect(a, &QAction::triggered, sayfa,
                                           [&ctx] { MusteriBilgileriGoster(ctx.anaPencere()); });

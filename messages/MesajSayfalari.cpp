@@ -185,6 +185,9 @@ void mesajlariKaydet() {
     seritKaydet({QStringLiteral("pnlFooter"), true, footerKur});
     sayfaKaydet({QStringLiteral("tabKampanya"), [](MainContext&, QWidget* parent) { return kampanyaSayfasiOlustur(parent); }});
     dugmeKaydet({QStringLiteral("btnKampanya"), [](MainContext& ctx) { ctx.sayfaGoster(QStringLiteral("tabKampanya")); }});
+    // The representatives' notices are a sub-page of their page.
+    SayfaKayit::ortak().altSayfaEkle({QStringLiteral("tabPlasiyer"), QStringLiteral("Plasiyer Bildirim Ekranı"),
+                                      [](MainContext&, QWidget* parent) -> QWidget* { return new TPlasiyerBildirim(parent); }});
     SayfaKayit::ortak().girisIsiEkle([](MainContext&) {
         AcilisDuyurusuGoster();
         // No embedded browser here: the cache cleaner has nothing to do.

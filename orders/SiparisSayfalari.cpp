@@ -4,6 +4,7 @@
 #include "core/main/SayfaKayit.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
+#include "orders/takip/TtabSiparis.h"
 
 SiparisKancalari& siparisKancalari() {
     static SiparisKancalari k;
@@ -17,4 +18,5 @@ void siparisSayfalariniKaydet() {
                      sayfa->baglamaBagla(ctx);
                      return sayfa;
                  }});
+    siparisTakipKaydet();
 }

@@ -306,6 +306,10 @@ void dbName(sqlite3_context* ctx, int, sqlite3_value**) {
     resultText(ctx, i.catalog.isEmpty() ? QFileInfo(i.file).fileName() : i.catalog);
 }
 
+// The program name the connection was opened with, as SQL Server's APP_NAME():
+// procedures take the login code of the caller from it (text before ".t").
+void appName(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, engineOf(ctx)->info().applicationName); }
+
 // --- application functions -------------------------------------------------
 
 // Debit movements of a customer that are not yet overdue by more than the
@@ -400,6 +404,7 @@ void registerSqliteFunctions(sqlite3* db, SqliteEngine* engine) {
         {"SPACE", 1, true, space},
         {"DB_NAME", 0, true, dbName},
         {"DB_NAME", 1, true, dbName},
+        {"APP_NAME", 0, true, appName},
         {"af_YaslandirmaToplami", 4, false, afYaslandirmaToplami},
         {"af_EBelge", 2, false, afEBelge},
         {"af_BaglantiCanli", 2, false, afBaglantiCanli},

@@ -47,9 +47,18 @@ const DugmeTanimi* SayfaKayit::dugme(const QString& dugmeAdi) const {
     return nullptr;
 }
 
+QList<AltSayfaTanimi> SayfaKayit::altSayfalar(const QString& sayfaAdi) const {
+    QList<AltSayfaTanimi> v;
+    for (const auto& a : altSayfalar_)
+        if (a.sayfaAdi == sayfaAdi) v.append(a);
+    return v;
+}
+
 void SayfaKayit::temizle() {
     sayfalar_.clear();
     dugmeler_.clear();
     seritler_.clear();
     girisIsleri_.clear();
+    acilisIsleri_.clear();
+    altSayfalar_.clear();
 }

@@ -33,6 +33,15 @@ struct SeritTanimi {
     std::function<QWidget*(MainContext& ctx, QWidget* parent)> olustur;
 };
 
+// A sub-page contributed to a page made of sub-pages (tabPlasiyer): the page
+// builds the sub-pages registered under its name, in the order registered,
+// after its own.
+struct AltSayfaTanimi {
+    QString sayfaAdi;  // the page that holds it: "tabPlasiyer"
+    QString baslik;    // caption of its tab
+    std::function<QWidget*(MainContext& ctx, QWidget* parent)> olustur;
+};
+
 class SayfaKayit {
 public:
     static SayfaKayit& ortak();
@@ -43,11 +52,17 @@ public:
     // Work run right after a successful login, before the settings row is
     // loaded (the login announcement).
     void girisIsiEkle(std::function<void(MainContext& ctx)> is) { girisIsleri_.append(std::move(is)); }
+    // Work run at the end of the start-up, after the version check (the
+    // order balances page that opens when SiparisBakiyeGorunsun is on).
+    void acilisIsiEkle(std::function<void(MainContext& ctx)> is) { acilisIsleri_.append(std::move(is)); }
+    void altSayfaEkle(AltSayfaTanimi tanim) { altSayfalar_.append(std::move(tanim)); }
+    QList<AltSayfaTanimi> altSayfalar(const QString& sayfaAdi) const;
     const QList<SayfaTanimi>& sayfalar() const { return sayfalar_; }
     const SayfaTanimi* sayfa(const QString& sayfaAdi) const;
     const DugmeTanimi* dugme(const QString& dugmeAdi) const;
     const QList<SeritTanimi>& seritler() const { return seritler_; }
     const QList<std::function<void(MainContext&)>>& girisIsleri() const { return girisIsleri_; }
+    const QList<std::function<void(MainContext&)>>& acilisIsleri() const { return acilisIsleri_; }
     void temizle();
 
 private:
@@ -55,6 +70,8 @@ private:
     QList<DugmeTanimi> dugmeler_;
     QList<SeritTanimi> seritler_;
     QList<std::function<void(MainContext&)>> girisIsleri_;
+    QList<std::function<void(MainContext&)>> acilisIsleri_;
+    QList<AltSayfaTanimi> altSayfalar_;
 };
 
 // Shorthands.

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/DataListeModul.h"
-#include "core/db/Query.h"
 #include "core/login/CariKisit.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Rehber.h"
+#include "orders/sepet/SepetIslem.h"
 
 namespace {
 QLineEdit* kutu(QWidget* parent, const char* ad, bool saltOkunur) {
@@ -110,16 +110,9 @@ bool TfrmSepetCariDegistirme::edtYeniCariKodExit() {
     const QString kod = edtYeniCariKod->text().trimmed();
     edtYeniCariIsim->clear();
     if (kod.isEmpty()) return false;
-    const QString plasiyer = ProgramUser().CariPlasiyerKodu;
-    QString sql = QStringLiteral("SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD");
-    if (!plasiyer.isEmpty()) sql += QStringLiteral(" AND PLASIYER_KODU =:PLASIYERKODU");
-    db::Query q(DataListeModul().dbSirket, sql);
-    q.setParam(QStringLiteral("CARIKOD"), kod);
-    q.setParam(QStringLiteral("PLASIYERKODU"), plasiyer);
-    q.open();
-    if (q.isEmpty()) return false;
-    q.first();
-    edtYeniCariIsim->setText(q.field(QStringLiteral("CARI_ISIM")).asString());
+    const QString isim = sepet::hedefCariIsmi(DataListeModul().dbSirket, kod, ProgramUser().CariPlasiyerKodu);
+    if (isim.isEmpty()) return false;
+    edtYeniCariIsim->setText(isim);
     edtYeniCariIsim->setCursorPosition(0);
     return true;
 }
@@ -137,12 +130,6 @@ void TfrmSepetCariDegistirme::btnDegistirClick() {
         return;
     }
     if (!OnaySor(QStringLiteral("Seçili ürünleri seçilen Cariye aktarılacak eminmisiniz !!..."))) return;
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
-    q.setParam(QStringLiteral("EskiCariKod"), edtCariKod->text());
-    q.setParam(QStringLiteral("YeniCariKod"), yeni);
-    q.setParam(QStringLiteral("PLASIYERKODU"), ProgramUser().KullaniciKodu);
-    q.setParam(QStringLiteral("TumSepet"), tumSepet_);
-    q.execute();
+    sepet::cariyeTasi(DataListeModul().dbSirket, edtCariKod->text(), yeni, ProgramUser().KullaniciKodu, tumSepet_);
     accept();
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "orders/sepet/SepetIslem.h"
+
 class MainContext;
 class QAction;
 class QCheckBox;
@@ -17,16 +19,6 @@ class QTextEdit;
 namespace ui {
 class Grid;
 }
-
-// The basket totals as ap_Sepet returns them (marked lines of the scope).
-struct SepetToplamlari {
-    double brutTutar = 0;
-    double iskonto = 0;      // @TOPLAMISK
-    double satirIskonto = 0; // @SATIRISK
-    double araToplam = 0;
-    double kdv = 0;
-    double genelToplam = 0;
-};
 
 // The basket page: the rows of the selected customer's basket with prices
 // and stock situation, marking, deleting, changing and moving lines, totals.
@@ -120,6 +112,3 @@ struct AyarEkranDegerleri;
 // The colours of the row classes from the settings row (shared with the
 // product grids).
 void sepetRenkleriniUygula(const AyarEkranDegerleri& e);
-
-// The SQL that marks or unmarks every line of the scope.
-QString sepetOnaySql(bool tumSepet);

@@ -32,24 +32,7 @@ struct YenileGaranti {
     ~YenileGaranti() { s->actSepetOpenExecute(); }
 };
 
-void kapsamParametreleri(db::Query& q, bool tumu) {
-    const SepetKimligi k = sepetKimligi();
-    q.setParam(QStringLiteral("CARIKOD"), ProgramUser().CariKodu);
-    q.setParam(QStringLiteral("PLASIYERMI"), k.plasiyermi);
-    q.setParam(QStringLiteral("PLASIYERKODU"), k.plasiyerKodu);
-    q.setParam(QStringLiteral("TERMINALNO"), k.terminalNo);
-    q.setParam(QStringLiteral("TUMU"), tumu);
-}
-
-
 }  // namespace
-
-QString sepetOnaySql(bool tumSepet) {
-    QString sql = QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu");
-    if (!tumSepet)
-        sql += QStringLiteral(" and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
-    return sql;
-}
 
 bool TtabSepet::TUMU() const { return rdoTumSepet->isChecked(); }
 
@@ -78,31 +61,11 @@ void TtabSepet::baglamaBagla(MainContext& ctx) {
 void TtabSepet::actSepetOpenExecute() {
     const qint64 yer = grdSepet->aktifVeriSatiri() >= 0 ? grdSepet->deger(QStringLiteral("INCKEYNO")).toLongLong() : -1;
     try {
-        const SepetKimligi k = sepetKimligi();
-        db::StoredProc sp(DataListeModul().dbSirket, QStringLiteral("ap_Sepet"));
-        sp.setTimeout(90);
-        sp.addParam(QStringLiteral("@CARIKOD"), db::StoredProc::Direction::Input, ProgramUser().CariKodu);
-        sp.addParam(QStringLiteral("@PLASIYERMI"), db::StoredProc::Direction::Input, k.plasiyermi);
-        sp.addParam(QStringLiteral("@PLASIYERKODU"), db::StoredProc::Direction::Input, k.plasiyerKodu);
-        sp.addParam(QStringLiteral("@TERMINALNO"), db::StoredProc::Direction::Input, k.terminalNo);
-        sp.addParam(QStringLiteral("@TUMU"), db::StoredProc::Direction::Input, TUMU());
-        for (const char* o : {"@BRUTTUTAR", "@SATIRISK", "@TOPLAMISK", "@KDV"})
-            sp.addParam(QLatin1String(o), db::StoredProc::Direction::Output, 0.0);
-        sp.open();
-        const bool bos = sp.isEmpty();
-        const SepetToplamlari onceki = toplamlar_;
-        SepetToplamlari t;
-        if (!bos) {
-            t.brutTutar = sp.param(QStringLiteral("@BRUTTUTAR")).asFloat();
-            t.iskonto = sp.param(QStringLiteral("@TOPLAMISK")).asFloat();
-            t.satirIskonto = sp.param(QStringLiteral("@SATIRISK")).asFloat();
-            t.kdv = sp.param(QStringLiteral("@KDV")).asFloat();
-            t.araToplam = t.brutTutar - t.iskonto;
-            t.genelToplam = t.brutTutar - t.iskonto + t.kdv;
-        } else {
-            t.satirIskonto = onceki.satirIskonto;  // the line-discount box keeps its value
-        }
-        db::DataSet ds = sp.takeDataSet();
+        sepet::SepetListesi l = sepet::sepetYukle(DataListeModul().dbSirket, sepet::kullaniciKapsami(TUMU()));
+        const bool bos = l.bos;
+        SepetToplamlari t = l.toplamlar;
+        if (bos) t.satirIskonto = toplamlar_.satirIskonto;  // the line-discount box keeps its value
+        db::DataSet ds = std::move(l.satirlar);
         yuklenenOnay_.clear();
         bekleyenOnay_.clear();
         for (int r = 0; r < ds.recordCount(); ++r)
@@ -162,12 +125,7 @@ void TtabSepet::bekleyenOnaylariKaydet() {
     if (bekleyenOnay_.isEmpty()) return;
     const QHash<qint64, int> yazilacak = bekleyenOnay_;
     bekleyenOnay_.clear();
-    for (auto it = yazilacak.begin(); it != yazilacak.end(); ++it) {
-        db::Query q(DataListeModul().dbSirket, QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"));
-        q.setParam(QStringLiteral("onay"), it.value());
-        q.setParam(QStringLiteral("inckeyno"), it.key());
-        q.execute();
-    }
+    sepet::onaylariYaz(DataListeModul().dbSirket, yazilacak);
     actSepetOpenExecute();
 }
 
@@ -180,15 +138,7 @@ void TtabSepet::chkSepetOnayClick() {
     }
     chkSepetOnay->setText(isaretli ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
     bekleyenOnay_.clear();
-    const bool tumu = TUMU();
-    const SepetKimligi k = sepetKimligi();
-    db::Query q(DataListeModul().dbSirket, sepetOnaySql(tumu));
-    q.setParam(QStringLiteral("onay"), isaretli ? 1 : 0);
-    q.setParam(QStringLiteral("cari_kodu"), ProgramUser().CariKodu);
-    q.setParam(QStringLiteral("plasiyermi"), k.plasiyermi);
-    q.setParam(QStringLiteral("plasiyer_kodu"), k.plasiyerKodu);
-    q.setParam(QStringLiteral("terminal_no"), k.terminalNo);
-    q.execute();
+    sepet::tumunuIsaretle(DataListeModul().dbSirket, sepet::kullaniciKapsami(TUMU()), isaretli);
     actSepetOpenExecute();
 }
 
@@ -199,19 +149,14 @@ void TtabSepet::mnSatirSilClick() {
     if (!OnaySor(QStringLiteral("Satır silinecek eminmisiniz..."))) return;
     const qint64 key = grdSepet->deger(QStringLiteral("INCKEYNO")).toLongLong();
     YenileGaranti g{this};
-    db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_SepetDeleteID :KEY"));
-    q.setParam(QStringLiteral("KEY"), key);
-    q.execute();
+    sepet::satirSil(DataListeModul().dbSirket, key);
 }
 
 void TtabSepet::actSepetSilExecute() {
     if (grdSepet->kayitSayisi() == 0) return;
     if (!OnaySor(QStringLiteral("Sepet silinecektir,Eminmisiniz?"))) return;
     YenileGaranti g{this};
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
-    kapsamParametreleri(q, TUMU());
-    q.execute();
+    sepet::sepetSil(DataListeModul().dbSirket, sepet::kullaniciKapsami(TUMU()));
 }
 
 // ---------------------------------------------------------------- changing

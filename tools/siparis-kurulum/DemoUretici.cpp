@@ -69,6 +69,7 @@ DemoOzet Uretici::calistir() {
     stokBakiyeleri();
     sepetler();
     bakiyeIslemleri();
+    takipVerileri();
     ayarlar();
     mesajlar();
     ziyaretler();

@@ -88,6 +88,8 @@ private:
     void uygulamaSiparisleri();
     void sepetler();
     void bakiyeIslemleri();
+    // DemoTakip.cpp
+    void takipVerileri();
     // DemoMesaj.cpp
     void ayarlar();
     void mesajlar();
