@@ -31,6 +31,8 @@ public:
         std::function<void()> siparisBirlestir;    // order merging dialog
         std::function<void()> hesapTemizle;        // clear the account statement
         std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // quick order: the list dialog for the selected customer's basket
+        std::function<void()> hizliSiparis;
         // ---- order tracking
         // The order balances of one product over the customers ("Müşteri
         // Sipariş Bakiyeleri") and of the selected customer ("Müşteri bazında
@@ -104,6 +106,7 @@ public:
     void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
+    void hizliSiparis() { if (saglayicilar().hizliSiparis) saglayicilar().hizliSiparis(); }
     // ---- order tracking
     void stokSiparisBakiyeleri(const QString& stokKodu) {
         if (saglayicilar().stokSiparisBakiyeleri) saglayicilar().stokSiparisBakiyeleri(stokKodu);

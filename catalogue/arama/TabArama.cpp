@@ -362,6 +362,19 @@ void TTabArama::menuyuKur() {
     mmStokHareket_->setVisible(false);
     oge("mmStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C),
         [this] { StokKoduKopyala(); });
+    // Ctrl+L anywhere on the page: a list of codes straight into the basket.
+    auto* hizli = new QAction(QStringLiteral("Hızlı Sipariş"), this);
+    hizli->setObjectName(QStringLiteral("actHizliSiparis"));
+    hizli->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    hizli->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(hizli);
+    connect(hizli, &QAction::triggered, this, [this] {
+        try {
+            if (MainContext* ctx = mainContext()) ctx->hizliSiparis();
+        } catch (...) {
+            HataYakalaGecerli(this);
+        }
+    });
     mmStokBakiye_ = oge("mmSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"), {},
                         [this] {
                             if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().stokBazindaSiparisBakiyeleri)

@@ -59,6 +59,27 @@ void afEngChange(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, out, w, sqlite3_free);
 }
 
+// --- af_KodSade --------------------------------------------------------------
+
+// A product code as the code searches compare it: folded like af_EngChange,
+// without the separators people type in manufacturer codes (blank, hyphen,
+// dot, slash). The index TB_STOKKODARAMA holds codes in this form.
+void afKodSade(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* s = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    char* out = static_cast<char*>(sqlite3_malloc(n + 1));
+    if (!out) return sqlite3_result_error_nomem(ctx);
+    const int w = foldForSearch(s, n, out);
+    int k = 0;
+    for (int i = 0; i < w; ++i)
+        if (out[i] != ' ' && out[i] != '-' && out[i] != '.' && out[i] != '/') out[k++] = out[i];
+    sqlite3_result_text(ctx, out, k, sqlite3_free);
+}
+
 // --- raise_error -------------------------------------------------------------
 
 void raiseError(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -387,6 +408,7 @@ void registerSqliteFunctions(sqlite3* db, SqliteEngine* engine) {
     };
     static const Def defs[] = {
         {"af_EngChange", -1, true, afEngChange},
+        {"af_KodSade", 1, true, afKodSade},
         {"raise_error", 1, false, raiseError},
         {"GETDATE", 0, false, getDate},
         {"DATEADD", 3, true, dateAdd},

@@ -1,5 +1,8 @@
 #include "orders/sepet/TtabSepet.h"
 
+#include "core/errors/HataYakala.h"
+#include "orders/hizlisiparis/TfrmHizliSiparis.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -150,8 +153,12 @@ void TtabSepet::kur() {
     btnSiparisGonder->setObjectName(QStringLiteral("btnSiparisGonder"));
     btnSepetSil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"), islem);
     btnSepetSil->setObjectName(QStringLiteral("btnSepetSil"));
+    btnHizliSiparis = new QPushButton(QStringLiteral("Hızlı Sipariş"), islem);
+    btnHizliSiparis->setObjectName(QStringLiteral("btnHizliSiparis"));
+    btnHizliSiparis->setToolTip(QStringLiteral("Kod ve miktar listesini yapıştırarak ya da dosyadan açarak sepete ekle"));
     il->addWidget(btnSiparisGonder);
     il->addWidget(btnSepetSil);
+    il->addWidget(btnHizliSiparis);
     alt->addWidget(islem, 1);
     v->addLayout(alt);
 
@@ -178,6 +185,13 @@ void TtabSepet::kur() {
         if (siparisGonder()) siparisGonder()(*this);
     });
     connect(btnSiparisGonder, &QPushButton::clicked, actHemenSiparis, &QAction::trigger);
+    connect(btnHizliSiparis, &QPushButton::clicked, this, [this] {
+        try {
+            TfrmHizliSiparis::ac(window());
+        } catch (...) {
+            HataYakalaGecerli(this);
+        }
+    });
     connect(mnSatirSil, &QAction::triggered, this, [this] { mnSatirSilClick(); });
     connect(mnMiktarDegistir, &QAction::triggered, this, [this] { mnMiktarDegistirClick(); });
     connect(mnExcel, &QAction::triggered, this, [this] { mnExcelClick(); });

@@ -73,6 +73,7 @@ public:
     QLineEdit* numGenelToplam = nullptr;
     QPushButton* btnSiparisGonder = nullptr;
     QPushButton* btnSepetSil = nullptr;
+    QPushButton* btnHizliSiparis = nullptr;
     QAction* actHemenSiparis = nullptr;
     QAction* actSepetSil = nullptr;
     QAction* actSepetOpen = nullptr;

@@ -10,6 +10,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
+#include "orders/hizlisiparis/TfrmHizliSiparis.h"
 #include "core/db/Query.h"
 #include "core/db/StoredProc.h"
 #include "core/login/CariKisit.h"
@@ -42,6 +43,9 @@ void TtabSepet::baglamaBagla(MainContext& ctx) {
     s.sepetiYenile = [this] { actSepetOpenExecute(); };
     s.sepetDoluMu = [this] { return SepetDoluMu(); };
     s.sepeteEkle = [](const QString& stokKodu) { SiparisEkle(stokKodu, QStringLiteral("liste")); };
+    s.hizliSiparis = [sayfa = QPointer<TtabSepet>(this)] {
+        if (sayfa) TfrmHizliSiparis::ac(sayfa->window());
+    };
     s.ayarlarYuklendi.append([sayfa = QPointer<TtabSepet>(this)] {
         if (sayfa && sayfa->ctx_) sepetRenkleriniUygula(sayfa->ctx_->ekranAyarlari());
     });

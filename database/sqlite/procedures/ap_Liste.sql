@@ -83,7 +83,7 @@ SELECT (SELECT group_concat('"' || CASE length(kelime) WHEN 1 THEN ' ' || replac
                                                        ELSE replace(kelime, '"', '""') END || '"', ' AND ')
           FROM temp.liste_kelime) AS FTS_SORGU,
        (SELECT count(*) FROM temp.liste_kelime) AS KELIME_SAYISI,
-       replace(replace(replace(replace(:ARAMA_METNI, ' ', ''), '-', ''), '.', ''), '/', '') AS KOD_KOMPAKT,
+       af_KodSade(:METIN_TEMIZ) AS KOD_KOMPAKT,
        upper(:METIN_TEMIZ) AS KOD_ONEKI;
 -- @ata
 SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
