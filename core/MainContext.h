@@ -31,6 +31,15 @@ public:
         std::function<void()> siparisBirlestir;    // order merging dialog
         std::function<void()> hesapTemizle;        // clear the account statement
         std::function<void()> vadeUyarilari;       // VadeKontrol + CekSenetUyari
+        // ---- order balances (bakiye)
+        // The order-merging dialog for a customer: the customer filled in,
+        // its check run and its open lines fetched; bakiyeIslem ticks "Sipariş
+        // Bakiye İşlemlerindekini getir" (only lines released for shipment).
+        std::function<void(const QString& cariKodu, bool bakiyeIslem)> siparisBirlestirCari;
+        // The maintenance windows of equivalents and complementary groups.
+        std::function<void()> muadilTanimlama;
+        std::function<void()> tamamlayiciTanimlama;
+        // ---- end of order balances
         // quick order: the list dialog for the selected customer's basket
         std::function<void()> hizliSiparis;
         // ---- order tracking
@@ -104,6 +113,11 @@ public:
         if (saglayicilar().popupGoster) saglayicilar().popupGoster(baslik, metin);
     }
     void siparisBirlestir() { if (saglayicilar().siparisBirlestir) saglayicilar().siparisBirlestir(); }
+    void siparisBirlestirCari(const QString& cariKodu, bool bakiyeIslem = false) {
+        if (saglayicilar().siparisBirlestirCari) saglayicilar().siparisBirlestirCari(cariKodu, bakiyeIslem);
+    }
+    void muadilTanimlama() { if (saglayicilar().muadilTanimlama) saglayicilar().muadilTanimlama(); }
+    void tamamlayiciTanimlama() { if (saglayicilar().tamamlayiciTanimlama) saglayicilar().tamamlayiciTanimlama(); }
     void hesapTemizle() { if (saglayicilar().hesapTemizle) saglayicilar().hesapTemizle(); }
     void vadeUyarilari() { if (saglayicilar().vadeUyarilari) saglayicilar().vadeUyarilari(); }
     void hizliSiparis() { if (saglayicilar().hizliSiparis) saglayicilar().hizliSiparis(); }

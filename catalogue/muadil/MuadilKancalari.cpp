@@ -15,6 +15,7 @@
 #include "core/MainContext.h"
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
+#include "core/main/SayfaKayit.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Grid.h"
 #include "core/util/Metin.h"
@@ -142,4 +143,9 @@ void tamamlayiciTanimlamaAc() {
 void muadilKancalariniKur() {
     katalogKancalari().muadilleriGoster = aramadanMuadilleriGoster;
     katalogKancalari().tamamlayicilariGoster = tamamlayicilariGoster;
+    // The sales-support page reaches the maintenance windows through the main window.
+    SayfaKayit::ortak().girisIsiEkle([](MainContext& ctx) {
+        ctx.saglayicilar().muadilTanimlama = muadilTanimlamaAc;
+        ctx.saglayicilar().tamamlayiciTanimlama = tamamlayiciTanimlamaAc;
+    });
 }

@@ -69,6 +69,7 @@ DemoOzet Uretici::calistir() {
     stokBakiyeleri();
     sepetler();
     bakiyeIslemleri();
+    bakiyeOrnekleri();
     takipVerileri();
     ayarlar();
     mesajlar();

@@ -88,6 +88,8 @@ private:
     void uygulamaSiparisleri();
     void sepetler();
     void bakiyeIslemleri();
+    // DemoBakiye.cpp
+    void bakiyeOrnekleri();
     // DemoTakip.cpp
     void takipVerileri();
     // DemoMesaj.cpp
