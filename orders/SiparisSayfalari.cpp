@@ -2,6 +2,7 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/bakiye/BakiyeKayit.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
 #include "orders/takip/TtabSiparis.h"
@@ -19,4 +20,5 @@ void siparisSayfalariniKaydet() {
                      return sayfa;
                  }});
     siparisTakipKaydet();
+    bakiyeKaydet();
 }

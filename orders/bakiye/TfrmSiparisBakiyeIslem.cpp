@@ -13,6 +13,7 @@
 #include "core/DataListeModul.h"
 #include "core/db/DataSet.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "core/errors/HataYakala.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
@@ -105,6 +106,7 @@ void TfrmSiparisBakiyeIslem::doldur(const db::DataSet& kaynak) {
     QTableWidget* g = grdSiparisBakiyeIslemView;
     g->setRowCount(d.recordCount());
     const QHash<QString, QIcon>& resimler = ui::durumResimleri();
+    db::Query netFiyat(DataListeModul().dbSirket, QStringLiteral("SELECT STHAR_NF FROM TBLSIPATRA WHERE INCKEYNO = :INCKEYNO"));
     int r = 0;
     for (d.first(); !d.eof(); d.next(), ++r) {
         auto metin = [&](const QStringList& alanlar) { return bakiye::ilkAlan(d, alanlar).toString(); };
@@ -129,7 +131,17 @@ void TfrmSiparisBakiyeIslem::doldur(const db::DataSet& kaynak) {
         kalan->setData(Qt::UserRole, sayi({QStringLiteral("KALANMIK")}));
         g->setItem(r, KalanMiktar, kalan);
         auto* net = hucre(QString(), true);
-        const double tutar = sayi({QStringLiteral("NETTUTAR"), QStringLiteral("KALANTUTAR"), QStringLiteral("NET_TUTAR")});
+        double tutar = sayi({QStringLiteral("NETTUTAR"), QStringLiteral("KALANTUTAR"), QStringLiteral("NET_TUTAR")});
+        if (!bakiye::ilkAlan(d, {QStringLiteral("NETTUTAR"), QStringLiteral("KALANTUTAR")}).isValid() &&
+            d.hasField(QStringLiteral("INCKEYNO"))) {
+            // A balance list without amounts: the open rest at the order line's net price.
+            netFiyat.setParam(QStringLiteral("INCKEYNO"), d.value(QStringLiteral("INCKEYNO")));
+            netFiyat.open();
+            if (!netFiyat.isEmpty()) {
+                netFiyat.first();
+                tutar = sayi({QStringLiteral("KALANMIK")}) * netFiyat.field(QStringLiteral("STHAR_NF")).asFloat();
+            }
+        }
         net->setData(Qt::UserRole, tutar);
         net->setText(sayiBicimle(tutar, QStringLiteral(",0.00;-,0.00")));
         g->setItem(r, NetTutar, net);

@@ -1,0 +1,74 @@
+#include "orders/bakiye/BakiyeKayit.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/DataListeModul.h"
+#include "core/MainContext.h"
+#include "core/db/DbError.h"
+#include "core/errors/HataYakala.h"
+#include "core/login/TProgramUser.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Grid.h"
+#include "orders/bakiye/BakiyeIslem.h"
+#include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
+#include "orders/takip/TtabSiparis.h"
+
+void siparisIslemleriAc(TtabSiparis& sayfa) {
+    ui::Grid* g = sayfa.grdSiparisBakiye;
+    if (!g || g->kayitSayisi() == 0) return;
+    const int bakiye = g->alanSutunu(QStringLiteral("BAKIYE"));
+    TfrmSiparisBakiyeIslem f(g->veri(), bakiye >= 0 && g->sutunGorunur(bakiye),
+                             mainContext() ? mainContext()->anaPencere() : nullptr);
+    dialoglar().calistir(&f);
+}
+
+void bakiyeSepeteEkle(TtabSiparis& sayfa) {
+    ui::Grid* g = sayfa.grdSiparisBakiye;
+    db::Connection& c = DataListeModul().dbSirket;
+    const QString cari = ProgramUser().CariKodu;
+    const bool satirVar = g && g->kayitSayisi() > 0 && g->aktifVeriSatiri() >= 0;
+    const QString stok = satirVar ? g->deger(QStringLiteral("STOK_KODU")).toString() : QString();
+    if (satirVar && bakiye::sepetteVar(c, cari, stok)) {
+        MesajGoster(bakiye::kSepetteVar, 1);
+        return;
+    }
+    if (!OnaySor(QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")) || !satirVar) return;
+    const bakiye::SepeteBakiye b{g->deger(QStringLiteral("FISNO")).toString(), stok,
+                                 g->deger(QStringLiteral("KALANMIK")).toDouble()};
+    QString sonuc;
+    try {
+        sonuc = bakiye::bakiyeyiSepeteEkle(c, cari, b, bakiye::islemYazani());
+    } catch (const db::ConnectionError&) {
+        throw;
+    } catch (const db::DbError& e) {
+        MesajGoster(e.message(), 1);  // refused: nothing was written
+        return;
+    }
+    if (!sonuc.isEmpty()) {
+        MesajGoster(sonuc, 1);
+        return;
+    }
+    if (MainContext* ctx = mainContext()) ctx->sepetiYenile();
+    MesajGoster(bakiye::sepeteEklendiMesaji(b), 0);
+}
+
+void bakiyeKaydet() {
+    TtabSiparis::uzantilar().append([](TtabSiparis& s) {
+        QPointer<TtabSiparis> p(&s);
+        auto guvenli = [p](void (*is)(TtabSiparis&)) {
+            return [p, is] {
+                if (!p) return;
+                try {
+                    is(*p);
+                } catch (const std::exception& e) {
+                    HataYakala(p, e);
+                }
+            };
+        };
+        if (s.btnSiparisIslem) QObject::connect(s.btnSiparisIslem, &QPushButton::clicked, &s, guvenli(siparisIslemleriAc));
+        if (s.mmBakiyeSepeteEkle)
+            QObject::connect(s.mmBakiyeSepeteEkle, &QAction::triggered, &s, guvenli(bakiyeSepeteEkle));
+    });
+}
