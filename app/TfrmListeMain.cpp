@@ -32,7 +32,7 @@
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmUserPasswordChange.h"
-#include "core/login/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/config/Renk.h"
 #include "core/main/SayfaKayit.h"
 #include "core/ui/AnaForm.h"

@@ -20,7 +20,7 @@
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmGirisEkrani.h"
 #include "core/login/TfrmUserPasswordChange.h"
-#include "core/login/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/main/SayfaKayit.h"
 #include "app/TfrmListeMain.h"
 #include "core/ui/DialogService.h"

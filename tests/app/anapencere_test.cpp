@@ -14,7 +14,7 @@
 
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmUserPasswordChange.h"
-#include "core/login/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/main/SayfaKayit.h"
 #include "app/TfrmListeMain.h"
 #include "support/ScriptedDialogs.h"

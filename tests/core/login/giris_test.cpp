@@ -13,7 +13,7 @@
 #include "support/ScriptedDialogs.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmGirisEkrani.h"
-#include "core/login/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/util/AyarDosyasi.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/login/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 
 namespace {
 Guncelleyici* current = nullptr;
