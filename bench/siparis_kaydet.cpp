@@ -66,6 +66,8 @@ struct Ortam {
         db::ConnectionInfo info = katalogbench::bilgi(dosyaAdi());
         info.applicationName = QStringLiteral("PLS01.t1.v1");  // the representative of C0002
         c->open(info);
+        // SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA synchronous=NORMAL".
+        if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) c->execute(QString::fromUtf8(p));
         siparisDosyalari(*c);
         const db::DataSet d = c->select(
             QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % 4999 = 7 ORDER BY STOK_ID LIMIT %1").arg(kSatir));

@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/util/Kodlama.h"
 #include "orders/sepet/SepetIslem.h"
+#include "orders/siparis/SiparisIslem.h"
 
 namespace guven {
 
@@ -46,16 +47,17 @@ void temelVeri(db::Connection& c) {
 }
 
 int siparisVer(db::Connection& c, const QString& cari) {
-    db::Query q(c, QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,"
-                                  ":SIPARISNOT,:SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU"));
-    q.setParam(QStringLiteral("CARIKOD"), cari).setParam(QStringLiteral("PLASIYERMI"), QStringLiteral("H"));
-    q.setParam(QStringLiteral("PLASIYERKODU"), QString()).setParam(QStringLiteral("TERMINALNO"), 1);
-    q.setParam(QStringLiteral("TUMU"), true).setParam(QStringLiteral("SIPARISNOT"), QStringLiteral("deneme"));
-    q.setParam(QStringLiteral("SEVKTIPI"), QStringLiteral("BVAR")).setParam(QStringLiteral("SEVKFIRMA"), QStringLiteral("KARGO"));
-    q.setParam(QStringLiteral("GONDERENID"), cari).setParam(QStringLiteral("NAKLIYE"), false);
-    q.setParam(QStringLiteral("SUBEKODU"), QStringLiteral("1")).setParam(QStringLiteral("DEPOKODU"), QStringLiteral("10"));
-    q.open();
-    return q.field(QStringLiteral("SIPARIS_NO")).asInt();
+    siparis::SiparisBilgisi b;
+    b.cariKodu = cari;
+    b.gonderenId = cari;
+    b.terminalNo = 1;
+    b.tumu = true;
+    b.siparisNot = QStringLiteral("deneme");
+    b.sevkTipi = QStringLiteral("BVAR");
+    b.sevkFirma = QStringLiteral("KARGO");
+    b.subeKodu = QStringLiteral("1");
+    b.depoKodu = QStringLiteral("10");
+    return siparis::siparisKaydet(c, b);
 }
 
 QString siparisBozuklugu(db::Connection& c, int satirSayisi) {

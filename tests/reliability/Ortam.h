@@ -24,7 +24,7 @@ void temelVeri(db::Connection& c);
 
 QString urunKodu(int i);  // U000, U001, ...
 
-// ap_SiparisKaydetDepo for the customer's whole marked basket, as the customer
+// Order placement (siparis::siparisKaydet) of the customer's whole marked basket, as the customer
 // himself at terminal 1; the new order's number. Throws db::DbError.
 int siparisVer(db::Connection& c, const QString& cari);
 // What is wrong with the orders on file (an order without exactly
