@@ -528,6 +528,9 @@ void TfrmListeMain::FormCreate() {
     connect(&DataListeModul(), &TDataListeModul::subelerYuklendi, this, [this] { sevkiyatYerleriniGoster(); });
     // The product information record of add-to-basket belongs to the basket pages.
     RaporSutunlariniKur();
+    // Until the settings row names the program (Company), the window and its
+    // messages carry the installation's title.
+    setWindowTitle(Properties().kurulum().programBasligi);
 }
 
 void TfrmListeMain::TemaUygula() {
@@ -567,7 +570,9 @@ void TfrmListeMain::TemaUygula() {
     g.klasor = p.CompanyBr();
     g.kullanici = k.guncellemeKullanici();
     g.sifre = k.guncellemeSifre();
+    g.acikAnahtar = k.guncellemeAnahtari.toLatin1();
     guncelleyici().ayarla(g);
+    if (QTimer* t = zamanlayici(QStringLiteral("TimerVersiyonKontrol"))) t->setInterval(k.guncellemeKontrolSuresi * 1000);
     // Qt's own dialogs take their Turkish texts from the translations installed at start.
 }
 
