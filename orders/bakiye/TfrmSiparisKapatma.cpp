@@ -107,20 +107,20 @@ void TfrmSiparisKapatma::kur() {
         grdStok->sutunEkle(GridSutun::sayi(QLatin1String(ad), baslik, QLatin1String(f), QLatin1String(bicim), w));
     };
     auto tarih = [&](const char* ad, const QString& baslik, const char* f) {
-        GridSutun s = GridSutun::metin(QLatin1String(ad), baslik, QLatin1String(f), 75);
+        GridSutun s = GridSutun::metin(QLatin1String(ad), baslik, QLatin1String(f), 80);
         s.tur = ui::SutunTuru::Tarih;
         grdStok->sutunEkle(s);
     };
     tarih("grdStokViewBelgeTarihi", QStringLiteral("Belge Tarihi"), "STHAR_TARIH");
-    metin("grdStokViewBelgeNo", QStringLiteral("Belge No"), "FISNO", 110);
+    metin("grdStokViewBelgeNo", QStringLiteral("Belge No"), "FISNO", 125);
     metin("grdStokViewSipDurum", QStringLiteral("Sipariş Türü"), "SIPDURUM", 70);
     metin("grdStokViewKN", QStringLiteral("KN"), "STRA_SIPKONT", 40);
     tarih("grdStokViewTeslimTarihi", QStringLiteral("Teslim Tarihi"), "STHAR_TESTAR");
     metin("grdStokViewStokKodu", QStringLiteral("Stok Kodu"), "STOK_KODU", 110);
     metin("grdStokViewStokAdi", QStringLiteral("Stok Adı"), "STOK_ADI", 190);
     sayi("grdStokViewMiktar", QStringLiteral("Miktar"), "STHAR_GCMIK", ",0.##", 60);
-    sayi("grdStokViewTeslimMiktar", QStringLiteral("Teslim Miktar"), "TESLIMMIK", ",0.##", 70);
-    sayi("grdStokViewKalanMiktar", QStringLiteral("Kalan Miktar"), "KALANMIK", ",0.##", 70);
+    sayi("grdStokViewTeslimMiktar", QStringLiteral("Teslim Miktar"), "TESLIMMIK", ",0.##", 80);
+    sayi("grdStokViewKalanMiktar", QStringLiteral("Kalan Miktar"), "KALANMIK", ",0.##", 80);
     sayi("grdStokViewBrutFiyat", QStringLiteral("Brüt Fiyat"), "STHAR_BF", ",0.00;-,0.00", 75);
     metin("grdStokViewSira", QStringLiteral("Sıra"), "INCKEYNO", 50);
     sayi("grdStokViewNetFiyat", QStringLiteral("Net Fiyat"), "STHAR_NF", ",0.00;-,0.00", 75);

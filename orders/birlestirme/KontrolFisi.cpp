@@ -125,7 +125,9 @@ QString KontrolFisi::html() const {
     bilgi(QStringLiteral("Cari"), cariIsim, QStringLiteral("Tarih"), tarih);
     bilgi(QStringLiteral("Adres"), cariAdres, QStringLiteral("Cari Kodu"), cariKodu);
     bilgi(QStringLiteral("İlçe / İl"), cariIlIlce, QStringLiteral("Basım Saati"), saat);
-    bilgi(QStringLiteral("PLASİYER   :  ") + plasiyerKodu, QString(), QStringLiteral("İrsaliye No"), fatirsNo);
+    h += QStringLiteral("<tr><td colspan='2'><b>%1</b></td><td><b>İrsaliye No</b></td><td>%2</td></tr>")
+             .arg(kacis(QStringLiteral("PLASİYER   :  ") + plasiyerKodu).replace(QStringLiteral("   "), QStringLiteral("&nbsp;&nbsp;&nbsp;")),
+                  kacis(fatirsNo));
     bilgi(QStringLiteral("Siparişler"), siparisNumaralari.trimmed(), QStringLiteral("Sipariş Tarihi"), siparisTarihi);
     if (!yazdiran.isEmpty()) bilgi(QStringLiteral("Yazdıran"), yazdiran, QString(), QString());
     h += QStringLiteral("</table><br><table width='100%' border='1' cellspacing='0' cellpadding='3' "
