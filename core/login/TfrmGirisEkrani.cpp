@@ -24,7 +24,7 @@
 #include "core/login/SifreDeposu.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmTransfer.h"
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/GridYardimci.h"

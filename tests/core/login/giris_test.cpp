@@ -14,8 +14,8 @@
 #include "support/ScriptedDialogs.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmGirisEkrani.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/login/TfrmTransfer.h"
-#include "core/main/Guncelleyici.h"
 #include "core/util/AyarDosyasi.h"
 
 namespace {
