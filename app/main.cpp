@@ -11,6 +11,7 @@
 #include "core/DataListeModul.h"
 #include "core/config/Kurulum.h"
 #include "core/errors/HataYakala.h"
+#include "core/guncelleme/FtpGuncelleyici.h"
 #include "core/main/SayfaKayit.h"
 #include "core/main/TekKopya.h"
 #include "core/main/TfrmListeMain.h"
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
         QApplication::setFont(yazi);
     }
 
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // Started again by the updater: the old process must be gone before the
+    // single-instance check; a replacement cut short by a crash is finished
+    // or rolled back before anything else runs.
+    guncelleme::eskiSurecinBitmesiniBekle(args);
+    guncelleme::Uygulayici::yarimKalaniTamamla(QCoreApplication::applicationDirPath());
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         fprintf(stdout, "kullanım: siparis [--klasor KLASÖR]\n");
         return 0;
@@ -95,6 +101,8 @@ int main(int argc, char** argv) {
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
     kancalariKur();
+    FtpGuncelleyici guncelleyiciNesnesi(QCoreApplication::applicationDirPath(), QStringLiteral(SIPARIS_VERSION));
+    guncelleyiciKur(&guncelleyiciNesnesi);
     TfrmListeMain frmListeMain;
     tekKopya.pencereKur(&frmListeMain);
     // The login comes before the main window appears; a run that ends there
@@ -117,5 +125,7 @@ int main(int argc, char** argv) {
             frmListeMain.showMaximized();
         }
     });
-    return app.exec();
+    const int sonuc = app.exec();
+    guncelleyiciKur(nullptr);
+    return sonuc;
 }

@@ -107,6 +107,8 @@ void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& 
         ini.setValue(QStringLiteral("Posta/HataKutusu"), v.hataPostasi);
         ini.setValue(QStringLiteral("Guncelleme/Sunucu"), v.guncellemeSunucu);
         ini.setValue(QStringLiteral("Guncelleme/Dosya"), v.guncellemeDosyasi);
+        ini.setValue(QStringLiteral("Guncelleme/Anahtar"), v.guncellemeAnahtari);
+        ini.setValue(QStringLiteral("Guncelleme/KontrolSuresi"), v.guncellemeKontrolSuresi);
         ini.setValue(QStringLiteral("Guncelleme/Kullanici"), MetinKodla(v.guncellemeKullanici));
         ini.setValue(QStringLiteral("Guncelleme/Sifre"), MetinKodla(v.guncellemeSifre));
         ini.setValue(QStringLiteral("Firma/Unvan"), v.firmaUnvan);
@@ -208,6 +210,12 @@ Kurulum Kurulum::oku(const QString& folder) {
     k.hataPostasi = deger(ini, "Posta/HataKutusu");
     k.guncellemeSunucu = deger(ini, "Guncelleme/Sunucu");
     k.guncellemeDosyasi = deger(ini, "Guncelleme/Dosya");
+    k.guncellemeAnahtari = deger(ini, "Guncelleme/Anahtar");
+    {
+        bool ok = false;
+        const int sure = deger(ini, "Guncelleme/KontrolSuresi").toInt(&ok);
+        if (ok && sure > 0) k.guncellemeKontrolSuresi = sure;
+    }
     k.guncellemeKullaniciKodlu = deger(ini, "Guncelleme/Kullanici");
     k.guncellemeSifreKodlu = deger(ini, "Guncelleme/Sifre");
     k.firmaUnvan = deger(ini, "Firma/Unvan");
@@ -289,6 +297,7 @@ std::optional<QString> KurulumDegerleriHatasi(const KurulumDegerleri& v) {
         {"Güncelleme dosyası", &v.guncellemeDosyasi},
         {"Güncelleme kullanıcısı", &v.guncellemeKullanici},
         {"Güncelleme şifresi", &v.guncellemeSifre},
+        {"Güncelleme anahtarı", &v.guncellemeAnahtari},
         {"Firma ünvanı", &v.firmaUnvan},        {"Firma web adresi", &v.firmaWeb},
         {"E-belge adresi", &v.eBelgeAdresi},
     };

@@ -18,7 +18,9 @@
 //   [Veritabani]  Motor ("sqlite" or "mssql", plain), Kullanici, Sifre, Ad (Triple-DES)
 //   [Netsis]      VtKullanici, VtSifre (ERP database credentials, Triple-DES)
 //   [Posta]       Sunucu, Port, HataKutusu (plain), Hesap, Sifre (MetinKodla)
-//   [Guncelleme]  Sunucu, Dosya (plain), Kullanici, Sifre (MetinKodla)
+//   [Guncelleme]  Sunucu, Dosya, Anahtar (the publisher's Ed25519 public key, base64),
+//                 KontrolSuresi (seconds between version checks) (plain),
+//                 Kullanici, Sifre (MetinKodla)
 //   [Firma]       Unvan, Web, EBelgeAdresi (plain)
 // Triple-DES and AES values use the settings key AyarAnahtari(program key).
 
@@ -76,6 +78,8 @@ struct Kurulum {
 
     QString guncellemeSunucu;
     QString guncellemeDosyasi;
+    QString guncellemeAnahtari;        // base64 Ed25519 public key
+    int guncellemeKontrolSuresi = 600;  // seconds
     QString guncellemeKullaniciKodlu;  // MetinKodla
     QString guncellemeSifreKodlu;      // MetinKodla
 
@@ -150,6 +154,8 @@ struct KurulumDegerleri {
     QString guncellemeDosyasi;
     QString guncellemeKullanici;
     QString guncellemeSifre;
+    QString guncellemeAnahtari;
+    int guncellemeKontrolSuresi = 600;
 
     QString firmaUnvan;
     QString firmaWeb;

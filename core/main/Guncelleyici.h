@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -16,6 +17,7 @@ public:
         QString sifre;      // decoded FTP password
         int port = 21;
         bool pasif = true;
+        QByteArray acikAnahtar;  // base64 Ed25519 key the publisher signs descriptions with
     };
 
     virtual ~Guncelleyici() = default;

@@ -567,7 +567,9 @@ void TfrmListeMain::TemaUygula() {
     g.klasor = p.CompanyBr();
     g.kullanici = k.guncellemeKullanici();
     g.sifre = k.guncellemeSifre();
+    g.acikAnahtar = k.guncellemeAnahtari.toLatin1();
     guncelleyici().ayarla(g);
+    if (QTimer* t = zamanlayici(QStringLiteral("TimerVersiyonKontrol"))) t->setInterval(k.guncellemeKontrolSuresi * 1000);
     // Qt's own dialogs take their Turkish texts from the translations installed at start.
 }
 

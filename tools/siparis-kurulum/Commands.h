@@ -8,4 +8,6 @@ namespace kurulum {
 int kurulumYaz(const QStringList& args, QTextStream& out, QTextStream& err);  // "kur"
 int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err);  // "demo"
 int sorgu(const QStringList& args, QTextStream& out, QTextStream& err);        // "sorgu"
+int anahtarUret(const QStringList& args, QTextStream& out, QTextStream& err);  // "anahtar-uret"
+int yayinla(const QStringList& args, QTextStream& out, QTextStream& err);      // "yayinla"
 }  // namespace kurulum

@@ -19,6 +19,7 @@ const char* kKurKullanim =
     "         [--posta-sunucu HOST] [--posta-port N] [--posta-hesap ACCOUNT] [--posta-sifre PASS]\n"
     "         [--hata-postasi ADDRESS] [--guncelleme-sunucu HOST] [--guncelleme-dosyasi NAME]\n"
     "         [--guncelleme-kullanici USER] [--guncelleme-sifre PASS]\n"
+    "         [--guncelleme-anahtari PUBLIC_KEY] [--guncelleme-suresi SECONDS]\n"
     "         [--firma-unvan TEXT] [--firma-web URL] [--ebelge-adresi URL]\n"
     "  With the sqlite engine --veritabani is the database file, relative to DIR unless absolute.\n"
     "  Without --program-anahtari a random key is made for the installation.\n"
@@ -54,6 +55,7 @@ const QMap<QString, Atayici>& metinSecenekleri() {
         {QStringLiteral("guncelleme-dosyasi"), metin(&KurulumDegerleri::guncellemeDosyasi)},
         {QStringLiteral("guncelleme-kullanici"), metin(&KurulumDegerleri::guncellemeKullanici)},
         {QStringLiteral("guncelleme-sifre"), metin(&KurulumDegerleri::guncellemeSifre)},
+        {QStringLiteral("guncelleme-anahtari"), metin(&KurulumDegerleri::guncellemeAnahtari)},
         {QStringLiteral("firma-unvan"), metin(&KurulumDegerleri::firmaUnvan)},
         {QStringLiteral("firma-web"), metin(&KurulumDegerleri::firmaWeb)},
         {QStringLiteral("ebelge-adresi"), metin(&KurulumDegerleri::eBelgeAdresi)},
@@ -67,6 +69,7 @@ const QMap<QString, int KurulumDegerleri::*>& sayiSecenekleri() {
         {QStringLiteral("mod"), &KurulumDegerleri::mp},
         {QStringLiteral("port"), &KurulumDegerleri::port},
         {QStringLiteral("posta-port"), &KurulumDegerleri::postaPort},
+        {QStringLiteral("guncelleme-suresi"), &KurulumDegerleri::guncellemeKontrolSuresi},
     };
     return m;
 }

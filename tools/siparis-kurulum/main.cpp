@@ -8,7 +8,9 @@ namespace {
 const char* kUsage =
     "usage: siparis-kurulum kur --klasor DIR [options]   write an installation folder\n"
     "       siparis-kurulum demo DIR [--tohum N] [--urun N]   build the demo database and installations\n"
-    "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n";
+    "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n"
+    "       siparis-kurulum anahtar-uret KEY_FILE   make the update signing key (prints the public key)\n"
+    "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n";
 }
 
 int main(int argc, char** argv) {
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
         rc = kurulum::demoOlustur(args, out, err);
     else if (command == QLatin1String("sorgu"))
         rc = kurulum::sorgu(args, out, err);
+    else if (command == QLatin1String("anahtar-uret"))
+        rc = kurulum::anahtarUret(args, out, err);
+    else if (command == QLatin1String("yayinla"))
+        rc = kurulum::yayinla(args, out, err);
     else {
         err << "siparis-kurulum: unknown command " << command << "\n" << kUsage;
         rc = 2;
