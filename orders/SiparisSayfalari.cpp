@@ -2,6 +2,7 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/aktarim/AktarimKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
@@ -21,4 +22,5 @@ void siparisSayfalariniKaydet() {
                  }});
     siparisTakipKaydet();
     bakiyeKaydet();
+    aktarimKaydet();
 }

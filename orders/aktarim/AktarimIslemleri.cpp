@@ -61,12 +61,10 @@ MonitorSonucu monitorAktar(db::Connection& baglanti, const QList<MonitorSatiri>&
             sonuc.atlanan << satir.siparisNo;
             continue;
         }
+        // Taking the order checks that it still waits.
         const std::optional<AktarilacakSiparis> siparis = siparisOku(baglanti, satir.siparisNo);
-        if (!siparis || siparis->ust.onaylanmis != QLatin1String("H")) {
-            sonuc.atlanan << satir.siparisNo;
-            continue;
-        }
-        std::optional<AktarimTutucu> tutucu = AktarimTutucu::al(baglanti, satir.siparisNo, ayar.aktaran, true);
+        std::optional<AktarimTutucu> tutucu =
+            siparis ? AktarimTutucu::al(baglanti, satir.siparisNo, ayar.aktaran, true) : std::nullopt;
         if (!tutucu) {
             sonuc.atlanan << satir.siparisNo;
             continue;
@@ -91,7 +89,7 @@ DetaySonucu detayAktar(db::Connection& baglanti, const DetayIstegi& istek, const
     DetaySonucu sonuc;
     sonuc.belgeNo = istek.belgeNo;
     const std::optional<AktarilacakSiparis> siparis = siparisOku(baglanti, istek.siparisNo);
-    if (!siparis || siparis->ust.onaylanmis != QLatin1String("H")) return sonuc;
+    if (!siparis) return sonuc;
     std::optional<AktarimTutucu> tutucu = AktarimTutucu::al(baglanti, istek.siparisNo, ayar.aktaran, false);
     if (!tutucu) return sonuc;
     erpIle(
@@ -115,6 +113,12 @@ DetaySonucu detayAktar(db::Connection& baglanti, const DetayIstegi& istek, const
         },
         &sonuc.belgeNo);
     return sonuc;
+}
+
+bool muhasebeOnayla(db::Connection& baglanti, int siparisNo, const QString& onaylayan) {
+    return baglanti.execute(QStringLiteral("update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
+                                           "where siparis_no=:siparis_no and muhasebe_onay='H'"),
+                            {{"onaylayan", onaylayan}, {"siparis_no", siparisNo}}) == 1;
 }
 
 }  // namespace aktarim

@@ -94,4 +94,8 @@ struct DetaySonucu {
 // longer waiting.
 DetaySonucu detayAktar(db::Connection& baglanti, const DetayIstegi& istek, const AktarimAyari& ayar);
 
+// "Muhasebe Onay": gives the order its accounting approval (muhasebe_onay
+// 'E', onaylayan); false when it had it already.
+bool muhasebeOnayla(db::Connection& baglanti, int siparisNo, const QString& onaylayan);
+
 }  // namespace aktarim

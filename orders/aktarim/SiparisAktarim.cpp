@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "orders/netopenx/NetsisOturumu.h"
+#include "orders/siparisdetay/SiparisIslem.h"
 
 namespace aktarim {
 
@@ -30,23 +31,11 @@ QString simdi() { return QDateTime::currentDateTime().toString(QStringLiteral("y
 }  // namespace
 
 std::optional<AktarilacakSiparis> siparisOku(db::Connection& baglanti, int siparisNo) {
-    db::Query q(baglanti,
-                QStringLiteral(
-                    "select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS "
-                    "ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,"
-                    "tb_siparis.kosul_kodu,ISNAKLIYE, tb_carisabit.plasiyer_kodu as "
-                    "kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,CARICARPAN,SUBE_KODU,DEPO_KODU,"
-                    "NAKLIYE_TUTAR, (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as "
-                    "satir_isk,(brut_toplam-tb_siparis.iskonto) as aratoplam, "
-                    "kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o "
-                    ",genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA,onaylanmis,kilitli from tb_siparis,tb_carisabit "
-                    "where siparis_no=:siparis_no and tb_siparis.cari_kodu=tb_carisabit.cari_kod"));
-    q.setParam(QStringLiteral("siparis_no"), siparisNo);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
+    const db::DataSet b = siparisdetay::basligiOku(baglanti, siparisNo);
+    if (b.isEmpty()) return std::nullopt;
+    auto m = [&](const char* ad) { return db::Field(QString(), b.value(0, QString::fromLatin1(ad))); };
     AktarilacakSiparis s;
     SiparisBasligi& u = s.ust;
-    auto m = [&](const char* ad) { return q.field(QString::fromLatin1(ad)); };
     u.isKosul = m("ISKOSUL").asBoolean();
     u.siparisNo = m("siparis_no").asInt();
     u.cariKodu = m("cari_kodu").asString();
@@ -67,21 +56,18 @@ std::optional<AktarilacakSiparis> siparisOku(db::Connection& baglanti, int sipar
     u.cariCarpan = m("CARICARPAN").isNull() ? 1.0 : m("CARICARPAN").asFloat();
     u.subeKodu = m("SUBE_KODU").asString();
     u.depoKodu = m("DEPO_KODU").asInt();
-    u.onaylanmis = m("onaylanmis").asString();
-    u.kilitli = m("kilitli").asString();
 
-    db::Query k(baglanti, QStringLiteral("EXEC ap_SiparisDetayKalem :siparis_no"));
-    k.setParam(QStringLiteral("siparis_no"), siparisNo);
-    k.open();
-    for (; !k.eof(); k.next()) {
+    const db::DataSet k = siparisdetay::satirlariOku(baglanti, siparisNo);
+    for (int r = 0; r < k.recordCount(); ++r) {
+        auto f = [&](const QString& ad) { return db::Field(QString(), k.value(r, ad)); };
         SiparisKalemi l;
-        l.stokKodu = k.field(QStringLiteral("STOK_KODU")).asString();
-        l.miktar = k.field(QStringLiteral("MIKTAR")).asFloat();
-        l.depoKodu = k.field(QStringLiteral("DEPO_KODU")).asInt();
-        l.kdvOrani = k.field(QStringLiteral("KDV_ORANI")).asFloat();
-        for (int i = 0; i < 6; ++i) l.isk[i] = k.field(QStringLiteral("isk%1").arg(i + 1)).asFloat();
-        l.brutFiyat = k.field(QStringLiteral("brutfiyat")).asFloat();
-        l.spNot = k.field(QStringLiteral("sp_not")).asString();
+        l.stokKodu = f(QStringLiteral("STOK_KODU")).asString();
+        l.miktar = f(QStringLiteral("MIKTAR")).asFloat();
+        l.depoKodu = f(QStringLiteral("DEPO_KODU")).asInt();
+        l.kdvOrani = f(QStringLiteral("KDV_ORANI")).asFloat();
+        for (int i = 0; i < 6; ++i) l.isk[i] = f(QStringLiteral("isk%1").arg(i + 1)).asFloat();
+        l.brutFiyat = f(QStringLiteral("brutfiyat")).asFloat();
+        l.spNot = f(QStringLiteral("sp_not")).asString();
         s.kalemler << l;
     }
     return s;

@@ -52,7 +52,6 @@ struct SiparisBasligi {
     double cariCarpan = 1;
     QString subeKodu;
     int depoKodu = 1;
-    QString onaylanmis, kilitli;
 };
 
 struct AktarilacakSiparis {
@@ -60,7 +59,8 @@ struct AktarilacakSiparis {
     QList<SiparisKalemi> kalemler;
 };
 
-// The order's header and lines; nothing when the header select finds no row.
+// The order's header and lines (the detail window's header select and
+// ap_SiparisDetayKalem); nothing when the header select finds no row.
 std::optional<AktarilacakSiparis> siparisOku(db::Connection& baglanti, int siparisNo);
 
 // The product code the ERP knows: the text before the first "_K", or the code.
