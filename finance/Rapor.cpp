@@ -1,6 +1,7 @@
 #include "finance/Rapor.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -90,6 +91,8 @@ QStringList Rapor::ciz(QPagedPaintDevice& device) const {
     const double sayfaYuksekligi = y.doc.pageSize().height();
     QStringList yazilar;
     QPainter p(&device);
+    // A device that cannot be opened (an unwritable file) draws nothing.
+    if (!p.isActive()) return {};
     for (int sayfa = 1; sayfa <= toplam; ++sayfa) {
         if (sayfa > 1) device.newPage();
         p.save();
@@ -116,7 +119,9 @@ bool Rapor::pdfYaz(const QString& fileName, QStringList* altYazilar) const {
                                 QPageLayout::Millimeter));
     w.setResolution(300);
     w.setCreator(QStringLiteral("Siparis"));
-    const QStringList yazilar = ciz(w);
+    QStringList yazilar = ciz(w);
+    // The writer reports no error of its own: a file that did not come out is a failure.
+    if (yazilar.isEmpty() || QFileInfo(fileName).size() <= 0) yazilar.clear();
     if (altYazilar) *altYazilar = yazilar;
     return !yazilar.isEmpty();
 }

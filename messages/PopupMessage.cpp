@@ -52,6 +52,8 @@ TPopupMessage::TPopupMessage(const QString& mesaj, const QString& detay)
     auto* metin = new QLabel(mesaj, this);
     metin->setObjectName(QStringLiteral("lblMesaj"));
     metin->setWordWrap(true);
+    baslik->setTextFormat(Qt::PlainText);
+    metin->setTextFormat(Qt::PlainText);
     metin->setCursor(Qt::PointingHandCursor);
     metin->installEventFilter(this);
     v->addWidget(baslik);

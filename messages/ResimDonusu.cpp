@@ -8,6 +8,7 @@
 
 #include "core/MainContext.h"
 #include "core/ui/DialogService.h"
+#include "core/util/Ag.h"
 
 void TResimEtiketi::mouseDoubleClickEvent(QMouseEvent* e) {
     QLabel::mouseDoubleClickEvent(e);
@@ -111,7 +112,9 @@ void TResimDonusu::ciftTikla(bool aramaKutulariniHepBosalt) {
         if (satir.ISLINK == u"A" && (!satir.ARAMATEXT.isEmpty() || !satir.MARKA.isEmpty())) {
             bannerAramasi(satir.ARAMATEXT, satir.MARKA);
         } else if (satir.ISLINK == u"W" && !satir.LINK.isEmpty()) {
-            if (webAcici()) webAcici()(QUrl::fromUserInput(satir.LINK));
+            // Only web pages: a link may not start a local file or another program.
+            const QUrl adres = webAdresi(satir.LINK);
+            if (adres.isValid() && webAcici()) webAcici()(adres);
         }
     }
     if (aramaKutulariniHepBosalt) bannerAramaKutulariniBosalt();

@@ -79,6 +79,9 @@ TfrmBildirim::TfrmBildirim(QWidget* parent) : QDialog(parent) {
     lblMesaj->setObjectName(QStringLiteral("lblMesaj"));
     lblMesaj->setAlignment(Qt::AlignCenter);
     lblMesaj->setWordWrap(true);
+    // The texts come from the database: shown as they are, never as markup.
+    lblCompany->setTextFormat(Qt::PlainText);
+    lblMesaj->setTextFormat(Qt::PlainText);
     mv->addWidget(lblCompany);
     mv->addWidget(lblMesaj, 1);
     imgResim = new QLabel(this);

@@ -31,6 +31,13 @@ TfrmTransfer::TfrmTransfer(QWidget* parent) : QDialog(parent) {
     imgTIVOFF = resim("imgTIVOFF", kapali);
     imgSQLON = resim("imgSQLON", acik);
     imgSQLOFF = resim("imgSQLOFF", kapali);
+    lblYerel = new QLabel(QStringLiteral("Veritabanı bu bilgisayarda (yerel); kontrol edilecek port yok."), this);
+    lblYerel->setObjectName(QStringLiteral("lblYerel"));
+    lblYerel->setAlignment(Qt::AlignCenter);
+    lblYerel->setWordWrap(true);
+    lblYerel->setVisible(false);
+    lblTiv_ = lblTiv;
+    lblSql_ = lblSql;
     btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     btnTamam->setObjectName(QStringLiteral("btnTamam"));
     g->addWidget(lblTiv, 0, 0);
@@ -39,6 +46,7 @@ TfrmTransfer::TfrmTransfer(QWidget* parent) : QDialog(parent) {
     g->addWidget(imgTIVOFF, 1, 0);
     g->addWidget(imgSQLON, 1, 1);
     g->addWidget(imgSQLOFF, 1, 1);
+    g->addWidget(lblYerel, 0, 0, 2, 2);
     g->addWidget(btnTamam, 2, 0, 1, 2, Qt::AlignCenter);
     connect(btnTamam, &QPushButton::clicked, this, &QDialog::accept);
     resize(240, 160);
@@ -51,6 +59,16 @@ void TfrmTransfer::showEvent(QShowEvent* e) {
 
 void TfrmTransfer::kontrolEt() {
     kontrolEdildi_ = true;
+    // The embedded engine opens a file: there is no server and no port to try.
+    yerel_ = Properties().kurulum().sqliteMi();
+    lblYerel->setVisible(yerel_);
+    lblTiv_->setVisible(!yerel_);
+    lblSql_->setVisible(!yerel_);
+    if (yerel_) {
+        tivAcik_ = sqlAcik_ = false;
+        for (QLabel* l : {imgTIVON, imgTIVOFF, imgSQLON, imgSQLOFF}) l->setVisible(false);
+        return;
+    }
     QString host;
     int port = 0;
     try {

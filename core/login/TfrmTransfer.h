@@ -17,11 +17,13 @@ public:
     void kontrolEt();
     bool tivAcik() const { return tivAcik_; }
     bool sqlAcik() const { return sqlAcik_; }
+    bool yerel() const { return yerel_; }  // the embedded database: nothing to check
 
     QLabel* imgTIVON = nullptr;
     QLabel* imgTIVOFF = nullptr;
     QLabel* imgSQLON = nullptr;
     QLabel* imgSQLOFF = nullptr;
+    QLabel* lblYerel = nullptr;
     QPushButton* btnTamam = nullptr;
 
 protected:
@@ -31,4 +33,7 @@ private:
     bool kontrolEdildi_ = false;
     bool tivAcik_ = false;
     bool sqlAcik_ = false;
+    bool yerel_ = false;
+    QLabel* lblTiv_ = nullptr;
+    QLabel* lblSql_ = nullptr;
 };

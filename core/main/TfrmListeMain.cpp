@@ -528,6 +528,9 @@ void TfrmListeMain::FormCreate() {
     connect(&DataListeModul(), &TDataListeModul::subelerYuklendi, this, [this] { sevkiyatYerleriniGoster(); });
     // The product information record of add-to-basket belongs to the basket pages.
     RaporSutunlariniKur();
+    // Until the settings row names the program (Company), the window and its
+    // messages carry the installation's title.
+    setWindowTitle(Properties().kurulum().programBasligi);
 }
 
 void TfrmListeMain::TemaUygula() {

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 
 #include "core/ui/AnaForm.h"
 #include "core/ui/EkranKarartma.h"
 #include "core/ui/MesajPencereleri.h"
+#include "core/ui/Preloader.h"
 
 namespace {
 
@@ -27,10 +29,18 @@ private:
     bool on_;
 };
 
+// The program's name: the main form's title once the settings gave it one,
+// else the application's display name.
+QString programAdi() {
+    if (const QWidget* f = ui::anaForm(); f && !f->windowTitle().isEmpty()) return f->windowTitle();
+    return QGuiApplication::applicationDisplayName();
+}
+
 class GercekDialoglar : public DialogService {
 public:
     void mesajGoster(const QString& text, int kind) override {
         TfrmUyari dlg(ui::anaForm());
+        dlg.setWindowTitle(programAdi());
         dlg.mesajAyarla(text, kind);
         calistir(&dlg);
     }
@@ -41,15 +51,20 @@ public:
     }
     QString kaydetDosyasi(QWidget* parent, const QString& caption, const QString& defaultName,
                           const QString& filter) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         return QFileDialog::getSaveFileName(parent ? parent : ui::anaForm(), caption, defaultName,
                                             qtDosyaFiltresi(filter));
     }
+    // The wait window stays on top of everything: it goes before any window
+    // that waits for the user, or it would cover it.
     int calistir(QDialog* dialog) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         return dialog->exec();
     }
     void sistemMesaji(const QString& title, const QString& text) override {
+        ui::preloaderGizle();
         KarartmaKapsami k;
         QMessageBox::critical(ui::anaForm(), title, text);
     }

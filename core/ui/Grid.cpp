@@ -1,5 +1,6 @@
 #include "core/ui/Grid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -181,6 +182,9 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     hh->setDefaultAlignment(Qt::AlignCenter);
     hh->setStretchLastSection(false);
     hh->setSortIndicator(-1, Qt::AscendingOrder);
+    // A caption wider than its column ends in "..." (its hint holds it whole)
+    // instead of being clipped at both ends.
+    hh->setTextElideMode(Qt::ElideRight);
     view_->setSortingEnabled(true);
 
     footer_ = new GridAltBilgi(this);
@@ -191,6 +195,10 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     l->addWidget(view_, 1);
     l->addWidget(footer_);
 
+    // A width the user drags stays his (hiding and showing are not widths).
+    connect(hh, &QHeaderView::sectionResized, this, [this](int i, int eski, int yeni) {
+        if (!otomatik_ && eski > 0 && yeni > 0) sabitGenislik_.insert(i);
+    });
     auto repaintFooter = [this] { footer_->update(); };
     connect(hh, &QHeaderView::sectionResized, footer_, repaintFooter);
     connect(hh, &QHeaderView::sectionMoved, footer_, repaintFooter);
@@ -233,26 +241,83 @@ Grid::~Grid() {
 
 QString Grid::viewAdi() const { return view_->objectName(); }
 
+namespace {
+// Counts the grid's own width changes, which are not the user's.
+struct OtomatikKapsam {
+    explicit OtomatikKapsam(int& n) : n_(n) { ++n_; }
+    ~OtomatikKapsam() { --n_; }
+    int& n_;
+};
+constexpr int kHucrePayi = 12;         // cell margins and focus frame
+constexpr int kOlculenSatir = 1000;    // rows measured: the first batch loaded
+constexpr int kEnGenisMetin = 360;     // free text widens this far at most
+}  // namespace
+
 int Grid::sutunEkle(const GridSutun& s) {
     sutunlar_.append(s);
     model_->sutunlarDegisti();
     for (int i = 0; i < sutunlar_.size(); ++i) sutunUygula(i);
+    genisliklereUyarla();
     return sutunlar_.size() - 1;
 }
 
 void Grid::sutunUygula(int i) {
+    OtomatikKapsam k(otomatik_);
     view_->setColumnHidden(i, !sutunlar_.at(i).gorunur);
+    if (sabitGenislik_.contains(i)) return;
     if (sutunlar_.at(i).genislik > 0) view_->setColumnWidth(i, sutunlar_.at(i).genislik);
+}
+
+// The width the column's caption and its loaded texts need.
+int Grid::icerikGenisligi(int i) const {
+    const GridSutun& s = sutunlar_.at(i);
+    QHeaderView* hh = view_->horizontalHeader();
+    const QFontMetrics hfm(hh->font());
+    int w = 0;
+    for (const QString& satir : s.baslik.split(QLatin1Char('\n'))) w = std::max(w, hfm.horizontalAdvance(satir));
+    w += kHucrePayi + (hh->isSortIndicatorShown() ? 14 : 0);
+    if (s.tur != SutunTuru::Metin && s.tur != SutunTuru::Sayi && s.tur != SutunTuru::Tarih) return w;
+    // Styled columns (the bold cost column) are measured bold.
+    QFont f = view_->font();
+    if (s.stil) f.setBold(true);
+    const QFontMetrics fm(f);
+    const int n = std::min(model_->rowCount(), kOlculenSatir);
+    int enUzun = 0;
+    QStringList adaylar;
+    for (int r = 0; r < n; ++r) {
+        const QString t = model_->gosterilenMetin(model_->veriSatiri(r), i);
+        // Only the longest texts can be the widest; measuring all is slow.
+        if (t.size() + 2 < enUzun) continue;
+        enUzun = std::max<int>(enUzun, t.size());
+        adaylar << t;
+    }
+    int metin = 0;
+    for (const QString& t : adaylar)
+        if (t.size() + 2 >= enUzun) metin = std::max(metin, fm.horizontalAdvance(t));
+    metin += kHucrePayi;
+    if (s.tur == SutunTuru::Metin && s.bicim.isEmpty()) metin = std::min(metin, std::max(s.genislik, kEnGenisMetin));
+    return std::max(w, metin);
+}
+
+void Grid::genisliklereUyarla() {
+    OtomatikKapsam k(otomatik_);
+    for (int i = 0; i < sutunlar_.size(); ++i) {
+        if (sabitGenislik_.contains(i) || !sutunlar_.at(i).gorunur) continue;
+        const int w = std::max(sutunlar_.at(i).genislik, icerikGenisligi(i));
+        if (w > 0 && view_->columnWidth(i) != w) view_->setColumnWidth(i, w);
+    }
 }
 
 void Grid::sutunGuncelle(int i, const GridSutun& s) {
     sutunlar_[i] = s;
     model_->sutunlarDegisti();
     for (int c = 0; c < sutunlar_.size(); ++c) sutunUygula(c);
+    genisliklereUyarla();
     altToplamlariHesapla();
 }
 
 void Grid::sutunlariTemizle() {
+    sabitGenislik_.clear();
     sutunlar_.clear();
     altToplamlar_.clear();
     altDegerler_.clear();
@@ -276,9 +341,13 @@ int Grid::alanSutunu(const QString& alan) const {
 
 void Grid::setSutunGorunur(int i, bool on) {
     if (i < 0 || i >= sutunlar_.size()) return;
-    sutunlar_[i].gorunur = on;
-    view_->setColumnHidden(i, !on);
-    if (on && view_->columnWidth(i) == 0) view_->setColumnWidth(i, std::max(20, sutunlar_.at(i).genislik));
+    {
+        OtomatikKapsam k(otomatik_);
+        sutunlar_[i].gorunur = on;
+        view_->setColumnHidden(i, !on);
+        if (on && view_->columnWidth(i) == 0) view_->setColumnWidth(i, std::max(20, sutunlar_.at(i).genislik));
+    }
+    if (on) genisliklereUyarla();
     footer_->update();
 }
 
@@ -288,11 +357,17 @@ void Grid::setSutunBasligi(int i, const QString& caption) {
     if (i < 0 || i >= sutunlar_.size()) return;
     sutunlar_[i].baslik = caption;
     emit model_->headerDataChanged(Qt::Horizontal, i, i);
+    genisliklereUyarla();
 }
 
 int Grid::sutunGenisligi(int i) const { return view_->horizontalHeader()->sectionSize(i); }
 
-void Grid::setSutunGenisligi(int i, int width) { view_->setColumnWidth(i, width); }
+void Grid::setSutunGenisligi(int i, int width) {
+    if (i < 0 || i >= sutunlar_.size()) return;
+    sabitGenislik_.insert(i);
+    OtomatikKapsam k(otomatik_);
+    view_->setColumnWidth(i, width);
+}
 
 QList<int> Grid::gorunurSutunlar() const {
     QList<int> out;
@@ -306,6 +381,7 @@ QList<int> Grid::gorunurSutunlar() const {
 
 void Grid::setVeri(db::DataSet ds) {
     model_->setVeri(std::move(ds));
+    genisliklereUyarla();
     altToplamlariHesapla();
     if (model_->rowCount() > 0) {
         const int first = gorunurSutunlar().value(0, 0);
@@ -320,6 +396,7 @@ db::DataSet& Grid::veri() { return model_->veri(); }
 
 void Grid::veriYenilendi() {
     model_->veriYenilendi();
+    genisliklereUyarla();
     altToplamlariHesapla();
 }
 
@@ -440,11 +517,13 @@ QString Grid::altToplamMetni(int i) const {
 
 QWidget* Grid::altBilgi() const { return footer_; }
 
+// Measured widths are not kept: the next run measures its own rows.
 void Grid::genislikleriKaydet(QSettings& s) const {
     s.beginGroup(QStringLiteral("Grid/") + viewAdi());
     for (int i = 0; i < sutunlar_.size(); ++i) {
         const QString key = sutunlar_.at(i).ad.isEmpty() ? QString::number(i) : sutunlar_.at(i).ad;
-        if (!view_->isColumnHidden(i)) s.setValue(key, view_->columnWidth(i));
+        if (!sabitGenislik_.contains(i)) s.remove(key);
+        else if (!view_->isColumnHidden(i)) s.setValue(key, view_->columnWidth(i));
     }
     s.endGroup();
 }
@@ -455,7 +534,7 @@ void Grid::genislikleriYukle(QSettings& s) {
         const QString key = sutunlar_.at(i).ad.isEmpty() ? QString::number(i) : sutunlar_.at(i).ad;
         bool ok = false;
         const int w = s.value(key).toInt(&ok);
-        if (ok && w > 0 && w < 5000) view_->setColumnWidth(i, w);
+        if (ok && w > 0 && w < 5000) setSutunGenisligi(i, w);
     }
     s.endGroup();
 }

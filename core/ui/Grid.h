@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QTableView>
 #include <QVariant>
 #include <QWidget>
@@ -51,7 +52,12 @@ public:
     bool sutunGorunur(int i) const;
     void setSutunBasligi(int i, const QString& caption);
     int sutunGenisligi(int i) const;
+    // A width given here (or by the user, or loaded) stays; other columns
+    // take their design width as the least and widen to their caption and
+    // to the widest text of the loaded rows.
     void setSutunGenisligi(int i, int width);
+    bool sabitGenislik(int i) const { return sabitGenislik_.contains(i); }
+    void genisliklereUyarla();
     QList<int> gorunurSutunlar() const;  // in the order shown
 
     // ---- rows
@@ -89,7 +95,7 @@ public:
     void altToplamlariTemizle();
     QWidget* altBilgi() const;
 
-    // ---- widths, kept per grid in the group "Grid/<view name>"
+    // ---- widths the user gave, kept per grid in the group "Grid/<view name>"
     void genislikleriKaydet(QSettings& s) const;
     void genislikleriYukle(QSettings& s);
 
@@ -101,6 +107,7 @@ signals:
 private:
     void altToplamlariHesapla();
     void sutunUygula(int i);
+    int icerikGenisligi(int i) const;
 
     QList<GridSutun> sutunlar_;
     QList<AltToplam> altToplamlar_;
@@ -109,6 +116,8 @@ private:
     GridModel* model_ = nullptr;
     GridAltBilgi* footer_ = nullptr;
     int surenSiralama_ = -1;  // current data row kept across a re-sort
+    QSet<int> sabitGenislik_;  // columns whose width was given, not measured
+    int otomatik_ = 0;         // > 0 while the grid sizes its own columns
 };
 
 }  // namespace ui

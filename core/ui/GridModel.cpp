@@ -392,7 +392,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
     case Qt::DisplayRole:
         return s.baslik;
     case Qt::ToolTipRole:
-        return s.baslikIpucu.isEmpty() ? QVariant() : QVariant(s.baslikIpucu);
+        // The whole caption, for when the column is too narrow to show it.
+        return s.baslikIpucu.isEmpty() ? (s.baslik.isEmpty() ? QVariant() : QVariant(s.baslik)) : QVariant(s.baslikIpucu);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:

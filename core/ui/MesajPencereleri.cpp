@@ -1,6 +1,8 @@
 #include "core/ui/MesajPencereleri.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,24 @@ QLabel* mesajEtiketi(QWidget* parent) {
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
+}
+
+// The design size is the least: a longer text widens the window up to a
+// limit and then makes it taller, so nothing of it is cut.
+void metneGoreBoyutla(QDialog* dlg, QLabel* lbl, int enAzYukseklik) {
+    constexpr int kEnAzGenislik = 360, kEnFazlaGenislik = 640;
+    const QFontMetrics fm(lbl->font());
+    int satir = 0;
+    for (const QString& s : lbl->text().split(QLatin1Char('\n'))) satir = qMax(satir, fm.horizontalAdvance(s));
+    constexpr int kResimVeKenarlar = 128;  // the picture column, margins and spacing
+    const int genislik = qBound(kEnAzGenislik, satir + kResimVeKenarlar, kEnFazlaGenislik);
+    dlg->setMinimumSize(0, 0);
+    dlg->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QLayout* l = dlg->layout();
+    l->activate();
+    const int yukseklik = qMax(enAzYukseklik, l->hasHeightForWidth() ? l->heightForWidth(genislik)
+                                                                     : l->sizeHint().height());
+    dlg->setFixedSize(genislik, yukseklik);
 }
 
 }  // namespace
@@ -86,6 +106,9 @@ void TfrmUyari::mesajAyarla(const QString& text, int kind) {
     imgOlumlu->setVisible(kind == 0);
     imgDikkat->setVisible(kind == 1);
     imgUyari->setVisible(kind == 2);
+    const QLabel* resim = kind == 0 ? imgOlumlu : kind == 1 ? imgDikkat : kind == 2 ? imgUyari : nullptr;
+    setWindowIcon(resim ? QIcon(resim->pixmap()) : QIcon());
+    metneGoreBoyutla(this, lblMesaj, 257);
 }
 
 QString TfrmUyari::mesaj() const { return lblMesaj->text(); }
@@ -136,7 +159,11 @@ TfrmSorgu::TfrmSorgu(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
     root->addLayout(buttons);
 }
 
-void TfrmSorgu::mesajAyarla(const QString& text) { lblMesaj->setText(text); }
+void TfrmSorgu::mesajAyarla(const QString& text) {
+    lblMesaj->setText(text);
+    setWindowIcon(QIcon(imgSorgu->pixmap()));
+    metneGoreBoyutla(this, lblMesaj, 180);
+}
 
 void TfrmSorgu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

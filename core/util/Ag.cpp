@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -102,4 +103,18 @@ bool PortKontrol(const QString& host, int port, int timeoutMs) {
     const bool ok = socket.waitForConnected(timeoutMs);
     socket.abort();
     return ok;
+}
+
+QUrl webAdresi(const QString& metin) {
+    QString t = metin.trimmed();
+    if (t.isEmpty()) return {};
+    // Only a text that names no scheme at all gets http in front; "file:",
+    // "javascript:" and the like stay what they are and are refused below.
+    // "host:8080" is a port, not a scheme.
+    static const QRegularExpression kSema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d)"));
+    if (!kSema.match(t).hasMatch()) t.prepend(QStringLiteral("http://"));
+    const QUrl u(t, QUrl::StrictMode);
+    if (!u.isValid() || u.host().isEmpty()) return {};
+    if (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")) return {};
+    return u;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 
 // Version and reachability checks. They report failure by their result only.
 
@@ -14,6 +15,12 @@ QString DosyaVersiyonu(const QString& fileName);
 // "https://" gets "http://" in front. The request bypasses every cache, uses
 // the system's proxy settings and gives up after timeoutMs.
 bool UrlKontrol(const QString& address, int timeoutMs = 10000);
+
+// A web address typed by someone else (a banner's link, a setting) as the
+// address to open: only http and https with a host; a text without a scheme
+// is taken as http. Anything else (file:, a local path, another scheme)
+// gives an empty address.
+QUrl webAdresi(const QString& metin);
 
 // True when a TCP connection to host:port opens within timeoutMs; the
 // connection is closed at once.

@@ -366,4 +366,18 @@ TEST(Rapor, PagesAreNumberedOfTheTotal) {
     }
 }
 
+TEST(Rapor, AFileThatCannotBeWrittenIsAFailure) {
+    QTemporaryDir dir;
+    finans::Rapor r;
+    r.sutunlar = {{QStringLiteral("Tarih"), 2}, {QStringLiteral("Tutar"), 1, true}};
+    r.satirlar << QStringList{QStringLiteral("01.01.2026"), QStringLiteral("1,00")};
+    // A folder that does not exist, and a folder in the file's place.
+    for (const QString& yol : {dir.filePath(QStringLiteral("yok/rapor.pdf")), dir.path()}) {
+        QStringList yazilar{QStringLiteral("eski")};
+        EXPECT_FALSE(r.pdfYaz(yol, &yazilar)) << yol.toStdString();
+        EXPECT_TRUE(yazilar.isEmpty()) << yol.toStdString();
+    }
+    EXPECT_TRUE(r.pdfYaz(dir.filePath(QStringLiteral("rapor.pdf"))));
+}
+
 }  // namespace

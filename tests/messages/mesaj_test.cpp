@@ -185,6 +185,26 @@ TEST_F(DonusuTest, SiraSonResimIkiTikKalirTekrarSayisiYuklemeyiBaslatir) {
     EXPECT_EQ(d->imlec(), 0);
 }
 
+TEST_F(DonusuTest, CiftTiklamaYalnizWebAdresiAcar) {
+    // Local files, paths and other schemes are never opened from a banner.
+    const char* linkler[] = {"file:///etc/passwd", "/usr/bin/xterm", "C:\\Windows\\notepad.exe",
+                             "javascript:alert(1)", "smb://sunucu/pay", "ornek.invalid/kampanya",
+                             "http://www.ornek.invalid/a"};
+    for (const char* l : linkler) bannerEkle(o, QStringLiteral("L"), {}, {}, QLatin1String(l), QStringLiteral("W"));
+    QList<QUrl> acilan;
+    auto eski = TResimDonusu::webAcici();
+    TResimDonusu::webAcici() = [&](const QUrl& u) { acilan << u; };
+    d->tick();
+    bekle();
+    for (size_t i = 0; i < std::size(linkler); ++i) {
+        QTest::mouseDClick(&resim, Qt::LeftButton);
+        d->ilerle();
+    }
+    TResimDonusu::webAcici() = eski;
+    EXPECT_EQ(acilan, (QList<QUrl>{QUrl(QStringLiteral("http://ornek.invalid/kampanya")),
+                                   QUrl(QStringLiteral("http://www.ornek.invalid/a"))}));
+}
+
 TEST_F(DonusuTest, CiftTiklamaLinkAcarBosBannerHicbirSeyYapmaz) {
     bannerEkle(o, QStringLiteral("L"), {}, {}, QStringLiteral("https://www.ornek.invalid/kampanya"), QStringLiteral("W"));
     bannerEkle(o, QStringLiteral("L"), {}, {}, {}, QStringLiteral("W"));
@@ -275,6 +295,25 @@ TEST(PlasiyerBildirimTest, HerGosterimdeYenidenOkurVeFiltreler) {
     f->setText(QStringLiteral("cuma"));
     ASSERT_EQ(grd->model()->rowCount(), 1);
     EXPECT_EQ(grd->model()->index(0, 0).data().toString(), QStringLiteral("Toplantı"));
+}
+
+TEST(TfrmBildirimTest, VeritabaniMetinleriBicimlenmedenGosterilir) {
+    GirisOrtami o;
+    const QString metin = QStringLiteral("<b>Kampanya</b> <img src=\"file:///etc/x.png\"> <a href=\"file:///\">tıkla</a>");
+    TfrmBildirim dlg;
+    dlg.fTip = QStringLiteral("M");
+    dlg.fMesaj = metin;
+    dlg.fYeri = QStringLiteral("A");
+    dlg.show();
+    auto* lbl = dlg.findChild<QLabel*>(QStringLiteral("lblMesaj"));
+    EXPECT_EQ(lbl->text(), metin);
+    EXPECT_EQ(lbl->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblCompany"))->textFormat(), Qt::PlainText);
+    dlg.close();
+    QPointer<TPopupMessage> p = PopupMessage(metin, QStringLiteral("<i>S1</i>"));
+    for (const char* ad : {"lblMesaj", "lblBaslik"})
+        EXPECT_EQ(p->findChild<QLabel*>(QLatin1String(ad))->textFormat(), Qt::PlainText) << ad;
+    p->close();
 }
 
 TEST(TfrmBildirimTest, ResimBoyutuVeOkunamayanResimdeVarsayilanBoyut) {

@@ -107,7 +107,9 @@ TEST_F(Rehber, EveryListTypeBrowsesItsSourceAndReturnsItsKey) {
                 EXPECT_EQ(l->text(), "  " + a.baslik);
                 EXPECT_EQ(l->geometry(), QRect(1, 40 + 44 * i, 175, 22));
                 EXPECT_EQ(f->grdRehber->sutun(i).baslik, a.baslik);
-                EXPECT_EQ(f->grdRehber->sutunGenisligi(i), a.genislik);
+                // The design width is the least; caption and rows may widen it.
+                EXPECT_EQ(f->grdRehber->sutun(i).genislik, a.genislik);
+                EXPECT_GE(f->grdRehber->sutunGenisligi(i), a.genislik);
             }
             QWidget* focused = QApplication::focusWidget();
             if (*c.focus) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTcpSocket>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -13,6 +14,7 @@
 #include "support/ScriptedDialogs.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmGirisEkrani.h"
+#include "core/login/TfrmTransfer.h"
 #include "core/main/Guncelleyici.h"
 #include "core/util/AyarDosyasi.h"
 
@@ -338,4 +340,17 @@ TEST(Giris, IlkOdakKodHatirlaniyorsaSifredeDegilseKodda) {
         EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                   hatirlaniyor ? QStringLiteral("edtKullaniciSifre") : QStringLiteral("edtKullaniciKodu"));
     }
+}
+
+TEST(PortKontrol, GomuluVeritabanindaPortYerineYerelOldugunuSoyler) {
+    GirisOrtami ortam;  // an installation on the embedded engine
+    TfrmTransfer dlg;
+    dlg.kontrolEt();
+    EXPECT_TRUE(dlg.yerel());
+    EXPECT_FALSE(dlg.tivAcik());
+    EXPECT_FALSE(dlg.sqlAcik());
+    EXPECT_TRUE(dlg.lblYerel->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.lblYerel->text().contains(QStringLiteral("yerel")));
+    // No failing port is shown where there is no port.
+    for (QLabel* l : {dlg.imgTIVON, dlg.imgTIVOFF, dlg.imgSQLON, dlg.imgSQLOFF}) EXPECT_FALSE(l->isVisibleTo(&dlg));
 }

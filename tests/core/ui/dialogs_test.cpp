@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -145,6 +146,74 @@ TEST(GercekDialoglar, ConfirmationDimsTheMainFormWhileOpenAndAnswers) {
     });
     EXPECT_FALSE(gercekDialoglar().onaySor(QStringLiteral("Emin misiniz?")));
     EXPECT_FALSE(dimmedMeanwhile);
+    ui::anaFormAyarla(nullptr);
+}
+
+TEST(GercekDialoglar, TheWaitWindowClosesBeforeAnyMessageOrQuestion) {
+    QMainWindow main;
+    main.resize(800, 600);
+    main.show();
+    ui::anaFormAyarla(&main);
+    const std::function<void()> calls[] = {
+        [] { gercekDialoglar().mesajGoster(QStringLiteral("Kayıt bulunamadı"), 1); },
+        [] { gercekDialoglar().onaySor(QStringLiteral("Emin misiniz?")); },
+        [] {
+            QDialog d;
+            d.setObjectName(QStringLiteral("frmDeneme"));
+            gercekDialoglar().calistir(&d);
+        },
+    };
+    for (const auto& call : calls) {
+        ui::preloaderGoster();
+        bool waitShown = true;
+        whenModal([&](QWidget* w) {
+            waitShown = ui::preloaderGorunur();
+            w->close();
+        });
+        call();
+        EXPECT_FALSE(waitShown);
+    }
+    ui::preloaderGizle();
+    ui::anaFormAyarla(nullptr);
+}
+
+TEST(GercekDialoglar, MessagesCarryTheProgramNameAndTheIconOfTheirKind) {
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("Dorvelan Sipariş"));
+    main.resize(800, 600);
+    main.show();
+    ui::anaFormAyarla(&main);
+    const QString uzun = QStringLiteral("Sipariş kaydedilemedi. ").repeated(40);
+    QList<QImage> icons;
+    for (int kind : {0, 1, 2}) {
+        QString title;
+        QImage icon;
+        bool fits = false;
+        whenModal([&](QWidget* w) {
+            title = w->windowTitle();
+            icon = w->windowIcon().pixmap(32, 32).toImage();
+            auto* lbl = w->findChild<QLabel*>("lblMesaj");
+            fits = lbl && lbl->heightForWidth(lbl->width()) <= lbl->height();
+            w->close();
+        });
+        gercekDialoglar().mesajGoster(kind == 2 ? uzun : QStringLiteral("Tamam"), kind);
+        EXPECT_EQ(title, QStringLiteral("Dorvelan Sipariş")) << kind;
+        EXPECT_FALSE(icon.isNull()) << kind;
+        EXPECT_TRUE(fits) << kind;  // a long text is not cut: the box grows
+        icons << icon;
+    }
+    EXPECT_NE(icons[0], icons[1]);
+    EXPECT_NE(icons[1], icons[2]);
+    EXPECT_NE(icons[0], icons[2]);
+    // Without a titled main form the program's own name stands there.
+    main.setWindowTitle(QString());
+    QString title;
+    whenModal([&](QWidget* w) {
+        title = w->windowTitle();
+        w->close();
+    });
+    gercekDialoglar().mesajGoster(QStringLiteral("Bilgi"), 0);
+    EXPECT_EQ(title, QGuiApplication::applicationDisplayName());
     ui::anaFormAyarla(nullptr);
 }
 

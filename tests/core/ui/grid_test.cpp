@@ -357,3 +357,47 @@ TEST(Grid, FlagValuesAreTruthyOnlyWhenTheySayYes) {
     };
     for (const auto& d : durumlar) EXPECT_EQ(ui::dogruMu(d.v), d.beklenen) << d.v.toString().toStdString();
 }
+
+TEST(Grid, ColumnsWidenToCaptionAndWidestValueUnlessAWidthWasGiven) {
+    Grid g(QStringLiteral("grdGenislikView"));
+    g.sutunEkle(GridSutun::sayi("grdGenislikViewIsk1", "Genel 1", "oran1", ",0.00;-,0.00", 30));
+    g.sutunEkle(GridSutun::sayi("grdGenislikViewNet", "NET MALİYET", "netmaliyet", ",0.00 TL;-,0.00 TL", 60));
+    g.sutunEkle(GridSutun::metin("grdGenislikViewBelge", "Belge No", "BELGE_NO", 60));
+    g.sutunEkle(GridSutun::metin("grdGenislikViewAd", "Ad", "AD", 80));
+    g.sutunEkle(GridSutun::metin("grdGenislikViewKod", "Kod", "KOD", 40));
+    g.setSutunGenisligi(4, 40);  // given: stays whatever the rows hold
+    const db::DataSet rows({"oran1", "netmaliyet", "BELGE_NO", "AD", "KOD"},
+                           {{12.5, 1235.78, "F00000000001234", "x", "UZUN-BIR-KOD-12345"},
+                            {100.0, 14228441.5, "F1", QString(200, QLatin1Char('W')), "K"}});
+    g.setVeri(rows);
+    const QFontMetrics hfm(g.view()->horizontalHeader()->font());
+    const QFontMetrics fm(g.view()->font());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GE(g.sutunGenisligi(c), hfm.horizontalAdvance(g.sutun(c).baslik)) << c;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            EXPECT_GE(g.sutunGenisligi(c), fm.horizontalAdvance(g.hucreMetni(r, c))) << c << " " << r;
+        EXPECT_FALSE(g.sabitGenislik(c));
+    }
+    EXPECT_GE(g.sutunGenisligi(1), fm.horizontalAdvance(QStringLiteral("14.228.441,50 TL")));
+    EXPECT_LE(g.sutunGenisligi(3), 400);  // free text widens only so far
+    EXPECT_EQ(g.sutunGenisligi(4), 40);
+    // Never narrower than the design width.
+    g.setVeri(db::DataSet({"oran1", "netmaliyet", "BELGE_NO", "AD", "KOD"}, {}));
+    EXPECT_EQ(g.sutunGenisligi(3), 80);
+
+    // A caption that does not fit ends in an ellipsis and its hint holds it whole.
+    EXPECT_EQ(g.view()->horizontalHeader()->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(g.model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Belge No"));
+
+    // A width the user drags stays over the next load, and only such widths are saved.
+    g.view()->horizontalHeader()->resizeSection(2, 33);
+    g.setVeri(rows);
+    EXPECT_EQ(g.sutunGenisligi(2), 33);
+    QTemporaryDir dir;
+    QSettings s(dir.filePath("g.ini"), QSettings::IniFormat);
+    s.setValue("Grid/grdGenislikView/grdGenislikViewNet", 25);  // an old measured width
+    g.genislikleriKaydet(s);
+    EXPECT_EQ(s.value("Grid/grdGenislikView/grdGenislikViewBelge").toInt(), 33);
+    EXPECT_EQ(s.value("Grid/grdGenislikView/grdGenislikViewKod").toInt(), 40);
+    EXPECT_FALSE(s.contains("Grid/grdGenislikView/grdGenislikViewNet"));
+}

@@ -140,3 +140,25 @@ TEST(DosyaVersiyonu, ProgramItselfAndOtherFiles) {
 }
 
 }  // namespace
+
+TEST(WebAdresi, OnlyHttpAndHttpsWithAHost) {
+    const struct {
+        const char* metin;
+        const char* adres;  // empty: refused
+    } durumlar[] = {
+        {"https://www.ornek.invalid/k?a=1", "https://www.ornek.invalid/k?a=1"},
+        {"HTTP://ornek.invalid", "http://ornek.invalid"},
+        {"  www.ornek.invalid/kampanya ", "http://www.ornek.invalid/kampanya"},
+        {"ornek.invalid:8080/a", "http://ornek.invalid:8080/a"},
+        {"file:///etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"//sunucu/pay/dosya.exe", ""},
+        {"C:\\Windows\\notepad.exe", ""},
+        {"javascript:alert(1)", ""},
+        {"ms-settings:", ""},
+        {"ftp://ornek.invalid/x", ""},
+        {"", ""},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(webAdresi(QLatin1String(d.metin)).toString(), QLatin1String(d.adres)) << d.metin;
+}
