@@ -94,6 +94,8 @@ private:
     void takipVerileri();
     // DemoErp.cpp
     void erpSirketi();
+    // DemoSiparisGonder.cpp
+    void siparisGonderVerisi();
     // DemoMesaj.cpp
     void ayarlar();
     void mesajlar();
