@@ -53,8 +53,9 @@ QString TTabArama::aktifStokKodu() const {
 bool TTabArama::vrtkontrol() const {
     for (const QComboBox* c : {cmbAna, cmbAlt1, cmbAlt2, cmbMarka, cmbModel, cmbAracMarka})
         if (!c->currentText().isEmpty()) return true;
+    // A text of control characters only is no criterion: nothing of it is searched.
     for (const QLineEdit* e : {edtHizliArama, edtGrupKodu, edtOrjinalKodu, edtMuadil, edtTamamlayici})
-        if (!e->text().isEmpty()) return true;
+        if (!AramaMetni(e->text()).isEmpty()) return true;
     if (cmbDurum->currentIndex() >= 0) return true;
     return chkKmp->isChecked() || chkYeni->isChecked() || chkLDYedek->isChecked();
 }
@@ -90,18 +91,18 @@ void TTabArama::actBulExecute() {
 
     // The criteria as parameters; the quick-search text goes through the
     // Turkish-letter substitution like every search text.
-    const QString metin = edtHizliArama->text();
+    const QString metin = AramaMetni(edtHizliArama->text());
     QVariantMap p;
     p.insert(QStringLiteral("METIN"), TurkceKarakterCevir(metin));
-    p.insert(QStringLiteral("MARKA"), cmbMarka->currentText());
+    p.insert(QStringLiteral("MARKA"), AramaMetni(cmbMarka->currentText()));
     p.insert(QStringLiteral("CARIKOD"), u.CariKodu);
     p.insert(QStringLiteral("ANAGRUP"), cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna) + QLatin1Char('%'));
     p.insert(QStringLiteral("ALTGRUP1"), seciliDeger(cmbAlt1));
     p.insert(QStringLiteral("ALTGRUP2"), seciliDeger(cmbAlt2));
-    p.insert(QStringLiteral("ARACMARKA"), cmbAracMarka->currentText());
-    p.insert(QStringLiteral("ARACMODEL"), cmbModel->currentText());
-    p.insert(QStringLiteral("MUADIL"), edtMuadil->text());
-    p.insert(QStringLiteral("TAMAMLAYICI"), edtTamamlayici->text());
+    p.insert(QStringLiteral("ARACMARKA"), AramaMetni(cmbAracMarka->currentText()));
+    p.insert(QStringLiteral("ARACMODEL"), AramaMetni(cmbModel->currentText()));
+    p.insert(QStringLiteral("MUADIL"), AramaMetni(edtMuadil->text()));
+    p.insert(QStringLiteral("TAMAMLAYICI"), AramaMetni(edtTamamlayici->text()));
     p.insert(QStringLiteral("STOKDURUM"), seciliDeger(cmbDurum));
     p.insert(QStringLiteral("KMP"), chkKmp->isChecked());
     p.insert(QStringLiteral("YENI"), chkYeni->isChecked());
@@ -112,6 +113,12 @@ void TTabArama::actBulExecute() {
         MesajGoster(kKriterYok, 1);
         return;
     }
+    // The member list of a complementary group may be long; typed criteria may not.
+    for (const char* ad : {"METIN", "MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL"})
+        if (p.value(QLatin1String(ad)).toString().size() > kEnUzunAramaKriteri) {
+            MesajGoster(AramaKriteriUzunMesaji(), 1);
+            return;
+        }
 
     ui::preloaderGoster();
     db::Query q(sirket(), QStringLiteral("EXEC ") + ListeProseduru +

@@ -33,6 +33,12 @@
 -- indexes (TB_STOKARAMA, TB_STOKKODARAMA) or the index of the most selective
 -- criterion, and prices are computed for the chosen rows only.
 
+-- Criteria longer than the program takes (the client's limit) are refused
+-- with a message of their own, not with the engine's pattern errors.
+SELECT raise_error('Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.')
+ WHERE max(length(ifnull(:METIN, '')), length(ifnull(:MARKA, '')), length(ifnull(:ANAGRUP, '')),
+           length(ifnull(:ALTGRUP1, '')), length(ifnull(:ALTGRUP2, '')), length(ifnull(:ARACMARKA, '')),
+           length(ifnull(:ARACMODEL, '')), length(ifnull(:MUADIL, ''))) > 200;
 -- @ata
 SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10), ' '), char(13), ' '))
          AS METIN_TEMIZ,

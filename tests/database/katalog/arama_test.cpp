@@ -86,6 +86,21 @@ TEST_F(Arama, WordsMatchBrandNamesOnlyAtTheBeginningOfAWord) {
     }
 }
 
+TEST_F(Arama, OverLongCriteriaAreRefusedWithTheProgramsMessage) {
+    const QString uzun(100 * 1024, QLatin1Char('0'));
+    for (const char* ad : {"METIN", "ANAGRUP", "MARKA"}) {
+        SCOPED_TRACE(ad);
+        try {
+            v.ac(QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                                ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"),
+                 {{"CARIKOD", "C1"}, {ad, uzun}});
+            ADD_FAILURE() << "listelendi";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz."));
+        }
+    }
+}
+
 TEST_F(Arama, SearchSyntaxInTheTextIsOrdinaryText) {
     v.urun("Q\"1\"", "CONTA NOT NEAR(5) 2*3 ^X", "", "TRW", 1);
     for (const char* m : {"\"1\"", "NOT", "near(5)", "2*3", "^x", "Q\"1"}) {
