@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTime>
 
+#include "catalogue/arama/AramaIslem.h"
 #include "catalogue/arama/TabArama.h"
 #include "catalogue/arama/TfrmTedarikci.h"
 #include "catalogue/urun/UrunBilgiPaneli.h"
@@ -77,6 +78,29 @@ int TTabArama::aktifSure() const {
     return p.at(0).toInt() * 60 + p.at(1).toInt();
 }
 
+arama::AramaKriterleri TTabArama::kriterler() const {
+    const TProgramUser& u = ProgramUser();
+    arama::AramaKriterleri k;
+    // Control characters of typed texts never reach the database.
+    k.metin = AramaMetni(edtHizliArama->text());
+    k.marka = AramaMetni(cmbMarka->currentText());
+    k.cariKod = u.CariKodu;
+    // The first item of the main categories ("TÜMÜ") is no criterion.
+    k.anaGrup = cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna);
+    k.altGrup1 = seciliDeger(cmbAlt1);
+    k.altGrup2 = seciliDeger(cmbAlt2);
+    k.aracMarka = AramaMetni(cmbAracMarka->currentText());
+    k.aracModel = AramaMetni(cmbModel->currentText());
+    k.muadil = AramaMetni(edtMuadil->text());
+    k.tamamlayici = AramaMetni(edtTamamlayici->text());
+    k.stokDurum = seciliDeger(cmbDurum);
+    k.kampanya = chkKmp->isChecked();
+    k.yeni = chkYeni->isChecked();
+    k.plasiyer = u.Plasiyermi == QLatin1String("E");
+    k.katalog = ListeProseduru == arama::listeProseduru(true);
+    return k;
+}
+
 void TTabArama::actBulExecute() {
     const TProgramUser& u = ProgramUser();
     if (u.Plasiyermi == QLatin1String("H") && !u.Aramayapsin) {
@@ -89,24 +113,8 @@ void TTabArama::actBulExecute() {
     aramaSayfasiniOneGetir();
     pgcAna->setCurrentWidget(tabStokListesi);
 
-    // The criteria as parameters; the quick-search text goes through the
-    // Turkish-letter substitution like every search text.
-    const QString metin = AramaMetni(edtHizliArama->text());
-    QVariantMap p;
-    p.insert(QStringLiteral("METIN"), TurkceKarakterCevir(metin));
-    p.insert(QStringLiteral("MARKA"), AramaMetni(cmbMarka->currentText()));
-    p.insert(QStringLiteral("CARIKOD"), u.CariKodu);
-    p.insert(QStringLiteral("ANAGRUP"), cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna) + QLatin1Char('%'));
-    p.insert(QStringLiteral("ALTGRUP1"), seciliDeger(cmbAlt1));
-    p.insert(QStringLiteral("ALTGRUP2"), seciliDeger(cmbAlt2));
-    p.insert(QStringLiteral("ARACMARKA"), AramaMetni(cmbAracMarka->currentText()));
-    p.insert(QStringLiteral("ARACMODEL"), AramaMetni(cmbModel->currentText()));
-    p.insert(QStringLiteral("MUADIL"), AramaMetni(edtMuadil->text()));
-    p.insert(QStringLiteral("TAMAMLAYICI"), AramaMetni(edtTamamlayici->text()));
-    p.insert(QStringLiteral("STOKDURUM"), seciliDeger(cmbDurum));
-    p.insert(QStringLiteral("KMP"), chkKmp->isChecked());
-    p.insert(QStringLiteral("YENI"), chkYeni->isChecked());
-    p.insert(QStringLiteral("ISPLASIYER"), u.Plasiyermi == QLatin1String("E"));
+    const arama::AramaKriterleri kriter = kriterler();
+    const QString metin = kriter.metin;
 
     if (!Properties().TIVHost && !DataListeModul().BaglantiKontrol()) return;
     if (!vrtkontrol()) {
@@ -114,20 +122,16 @@ void TTabArama::actBulExecute() {
         return;
     }
     // The member list of a complementary group may be long; typed criteria may not.
-    for (const char* ad : {"METIN", "MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL"})
-        if (p.value(QLatin1String(ad)).toString().size() > kEnUzunAramaKriteri) {
+    for (const QString* t : {&kriter.metin, &kriter.marka, &kriter.anaGrup, &kriter.altGrup1, &kriter.altGrup2,
+                             &kriter.aracMarka, &kriter.aracModel, &kriter.muadil})
+        if (t->size() > kEnUzunAramaKriteri) {
             MesajGoster(AramaKriteriUzunMesaji(), 1);
             return;
         }
 
     ui::preloaderGoster();
-    db::Query q(sirket(), QStringLiteral("EXEC ") + ListeProseduru +
-                              QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                             ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-    for (auto it = p.cbegin(); it != p.cend(); ++it) q.setParam(it.key(), it.value());
     listeyiKapat();
-    q.open();
-    db::DataSet sonuc = q.takeDataSet();
+    db::DataSet sonuc = arama::urunListesi(sirket(), kriter);
     listeyiAc(&sonuc);
     const int adet = qryListe().recordCount();
 
@@ -189,14 +193,8 @@ void TTabArama::AramaLogla(int sonuc) {
     g.grupKodu = edtGrupKodu->text();
 
     const TProgramUser& u = ProgramUser();
-    db::Query q(sirket(), QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"));
-    q.addLine(QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"));
-    q.setParam(QStringLiteral("KULLID"), u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu);
-    q.setParam(QStringLiteral("TERMINALNO"), u.TerninalNo);
-    q.setParam(QStringLiteral("KISIT1"), AramaKisitOzeti(g));
-    q.setParam(QStringLiteral("SONUC"), sonuc);
-    q.setParam(QStringLiteral("AKTIFSURE"), aktifSure());
-    q.execute();
+    arama::aramaKaydiYaz(sirket(), {u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu, u.TerninalNo,
+                                    AramaKisitOzeti(g), sonuc, aktifSure()});
 }
 
 void TTabArama::AramaGecmisineEkle() {
@@ -258,7 +256,7 @@ void TTabArama::gorunumDegistir(bool katalog) {
     urunGrid->katalogGorunumu(katalog);
     btnGorunum->setText(katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
     btnGorunum->setProperty("Tag", katalog ? 1 : 0);
-    ListeProseduru = katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste");
+    ListeProseduru = arama::listeProseduru(katalog);
 }
 
 void TTabArama::btnGorunumClick() {
