@@ -69,8 +69,10 @@ struct Ortam {
         // SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA synchronous=NORMAL".
         if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) c->execute(QString::fromUtf8(p));
         siparisDosyalari(*c);
-        const db::DataSet d = c->select(
-            QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % 4999 = 7 ORDER BY STOK_ID LIMIT %1").arg(kSatir));
+        // 200 products spread over the whole catalogue, whatever its size.
+        const int adim = qMax(1, c->scalar(QStringLiteral("SELECT max(STOK_ID) FROM tb_stoksabit")).toInt() / (kSatir + 1));
+        const db::DataSet d = c->select(QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % :a = 1"
+                                                       " ORDER BY STOK_ID LIMIT %1").arg(kSatir), {{"a", adim}});
         for (int i = 0; i < d.recordCount(); ++i) urunler << d.value(i, 0).toString();
         if (urunler.size() != kSatir) throw db::DbError(QStringLiteral("ürün eksik"));
         c->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{"c", kCari}});
