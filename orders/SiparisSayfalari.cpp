@@ -2,6 +2,7 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/aktarim/AktarimKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
@@ -29,4 +30,5 @@ void siparisSayfalariniKaydet() {
     siparisTakipKaydet();
     siparisDetayKaydet();
     bakiyeKaydet();
+    aktarimKaydet();
 }
