@@ -2,11 +2,13 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/aktarim/AktarimKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
 #include "orders/siparis/SiparisGonder.h"
+#include "orders/siparisdetay/SiparisDetayKayit.h"
 #include "orders/takip/TtabSiparis.h"
 
 SiparisKancalari& siparisKancalari() {
@@ -26,5 +28,7 @@ void siparisSayfalariniKaydet() {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
+    siparisDetayKaydet();
     bakiyeKaydet();
+    aktarimKaydet();
 }
