@@ -50,7 +50,7 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Yollar, Cokme,
-                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis"),
+                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
