@@ -1,5 +1,6 @@
 #include "orders/SiparisSayfalari.h"
 
+#include "core/main/SayfaAdlari.h"
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
@@ -9,20 +10,14 @@
 #include "orders/siparis/SiparisGonder.h"
 #include "orders/takip/TtabSiparis.h"
 
-SiparisKancalari& siparisKancalari() {
-    static SiparisKancalari k;
-    return k;
-}
-
 void siparisSayfalariniKaydet() {
-    aramaSutunuKancasiniKur();
-    sayfaKaydet({QStringLiteral("tabSepet"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+    sayfaKaydet({adlar::tabSepet, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabSepet(parent);
                      sayfa->baglamaBagla(ctx);
                      TtabSepet::siparisGonder() = [&ctx](TtabSepet& s) { siparis::actHemenSiparisExecute(s, &ctx); };
                      return sayfa;
                  }});
-    sayfaKaydet({QStringLiteral("tabSatisDestek"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+    sayfaKaydet({adlar::tabSatisDestek, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
