@@ -3,11 +3,13 @@
 #include "core/main/SayfaAdlari.h"
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/aktarim/AktarimKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
 #include "orders/siparis/SiparisGonder.h"
+#include "orders/siparisdetay/SiparisDetayKayit.h"
 #include "orders/takip/TtabSiparis.h"
 
 void siparisSayfalariniKaydet() {
@@ -21,5 +23,7 @@ void siparisSayfalariniKaydet() {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
+    siparisDetayKaydet();
     bakiyeKaydet();
+    aktarimKaydet();
 }

@@ -129,7 +129,9 @@ TEST_F(Rehber, EveryListTypeBrowsesItsSourceAndReturnsItsKey) {
                 const int valeo = QStringList(column(f->grdRehber, t.alanlar[0].ad)).indexOf("VALEO");
                 f->grdRehber->setAktifVeriSatiri(f->grdRehber->siraliVeriSatirlari().value(valeo));
             } else {
-                EXPECT_TRUE(f->qryRehber.sql().endsWith(" ORDER BY " + t.siralama));
+                // Product look-ups end with their page (one row more tells there are more).
+                const QString sayfa = t.sayfa > 0 ? QStringLiteral("\n LIMIT %1").arg(t.sayfa + 1) : QString();
+                EXPECT_TRUE(f->qryRehber.sql().endsWith(" ORDER BY " + t.siralama + sayfa)) << f->qryRehber.sql().toStdString();
                 EXPECT_EQ(got, c.firstColumn);
             }
             QTest::mouseClick(f->btnEvet, Qt::LeftButton);
@@ -172,6 +174,25 @@ TEST_F(Rehber, TypedTextMatchesAnywhereAfterFoldingAndAllFilledFieldsMustMatch) 
         TRehber r(tdb.connection());
         EXPECT_EQ(r.RehberCreate(rbCari, false), "");
     }
+    EXPECT_TRUE(dialogs.shownDialogs.filter("frmHata").isEmpty());
+}
+
+TEST_F(Rehber, ControlCharactersAreDroppedAndOverLongTextIsRefused) {
+    QString nullu = QStringLiteral("isi");
+    nullu += QChar(0);
+    nullu += QStringLiteral("k");
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->aramaAlani("cari_isim")->setText(nullu);
+        f->btnBulClick();
+        EXPECT_EQ(column(f->grdRehber, "cari_kod"), QStringList{"C200"});
+        f->aramaAlani("cari_isim")->setText(QString(100 * 1024, QLatin1Char('o')));
+        f->btnBulClick();
+        EXPECT_EQ(column(f->grdRehber, "cari_kod"), QStringList{"C200"});  // the list stays
+        f->reject();
+    });
+    TRehber r(tdb.connection());
+    EXPECT_EQ(r.RehberCreate(rbCari, false), "");
+    EXPECT_EQ(dialogs.texts(), QStringList{"Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz."});
     EXPECT_TRUE(dialogs.shownDialogs.filter("frmHata").isEmpty());
 }
 
