@@ -4,7 +4,7 @@
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 #include "orders/aktarim/AktarimKayit.h"
-#include "orders/bakiye/BakiyeKayit.h"
+#include "orders/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"

@@ -8,6 +8,7 @@
 
 #include "BirlestirmeOrtami.h"
 #include "support/DenemeAnaBaglam.h"
+#include "orders/BakiyeKayit.h"
 #include "orders/bakiye/TfrmSiparisKapatma.h"
 #include "orders/bakiye/TtabBakiyeIslemleri.h"
 #include "orders/birlestirme/TfrmSiparisBirlestirme.h"
