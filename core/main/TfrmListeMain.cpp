@@ -434,7 +434,14 @@ QObject* TfrmListeMain::nesneBul(const QString& ad) const {
 
 void TfrmListeMain::nesneGorunur(const QString& nesneAdi, bool gorunur) {
     QObject* o = nesneBul(nesneAdi);
-    if (!o) return;
+    if (!o) {
+        // Grid columns are no objects of their own: found by name in every
+        // grid of the window. What hides them here is a right (the permission
+        // row, the role switches), so a later column setting cannot show them.
+        for (ui::Grid* g : findChildren<ui::Grid*>())
+            if (const int i = g->sutunIndeksi(nesneAdi); i >= 0) g->setSutunIzinli(i, gorunur);
+        return;
+    }
     if (auto* a = qobject_cast<QAction*>(o)) {
         a->setVisible(gorunur);
         return;

@@ -263,6 +263,7 @@ int Grid::sutunEkle(const GridSutun& s) {
 
 void Grid::sutunUygula(int i) {
     OtomatikKapsam k(otomatik_);
+    if (izinsiz_.contains(i)) sutunlar_[i].gorunur = false;
     view_->setColumnHidden(i, !sutunlar_.at(i).gorunur);
     if (sabitGenislik_.contains(i)) return;
     if (sutunlar_.at(i).genislik > 0) view_->setColumnWidth(i, sutunlar_.at(i).genislik);
@@ -318,6 +319,7 @@ void Grid::sutunGuncelle(int i, const GridSutun& s) {
 
 void Grid::sutunlariTemizle() {
     sabitGenislik_.clear();
+    izinsiz_.clear();
     sutunlar_.clear();
     altToplamlar_.clear();
     altDegerler_.clear();
@@ -341,6 +343,7 @@ int Grid::alanSutunu(const QString& alan) const {
 
 void Grid::setSutunGorunur(int i, bool on) {
     if (i < 0 || i >= sutunlar_.size()) return;
+    if (izinsiz_.contains(i)) on = false;
     {
         OtomatikKapsam k(otomatik_);
         sutunlar_[i].gorunur = on;
@@ -349,6 +352,13 @@ void Grid::setSutunGorunur(int i, bool on) {
     }
     if (on) genisliklereUyarla();
     footer_->update();
+}
+
+void Grid::setSutunIzinli(int i, bool izinli) {
+    if (i < 0 || i >= sutunlar_.size()) return;
+    if (izinli) izinsiz_.remove(i);
+    else izinsiz_.insert(i);
+    setSutunGorunur(i, izinli);
 }
 
 bool Grid::sutunGorunur(int i) const { return i >= 0 && i < sutunlar_.size() && sutunlar_.at(i).gorunur; }

@@ -50,6 +50,11 @@ public:
     int alanSutunu(const QString& alan) const;  // first column bound to the field
     void setSutunGorunur(int i, bool on);
     bool sutunGorunur(int i) const;
+    // A right: a column not allowed stays hidden whatever else shows it
+    // (the column settings, a page's own switches) until it is allowed again,
+    // which shows it.
+    void setSutunIzinli(int i, bool izinli);
+    bool sutunIzinli(int i) const { return !izinsiz_.contains(i); }
     void setSutunBasligi(int i, const QString& caption);
     int sutunGenisligi(int i) const;
     // A width given here (or by the user, or loaded) stays; other columns
@@ -116,6 +121,7 @@ private:
     GridModel* model_ = nullptr;
     GridAltBilgi* footer_ = nullptr;
     int surenSiralama_ = -1;  // current data row kept across a re-sort
+    QSet<int> izinsiz_;        // columns the user's rights hide
     QSet<int> sabitGenislik_;  // columns whose width was given, not measured
     int otomatik_ = 0;         // > 0 while the grid sizes its own columns
 };
