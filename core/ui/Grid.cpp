@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -392,6 +393,7 @@ QList<int> Grid::gorunurSutunlar() const {
 void Grid::setVeri(db::DataSet ds) {
     model_->setVeri(std::move(ds));
     genisliklereUyarla();
+    satirYukseklikleriniUyarla();
     altToplamlariHesapla();
     if (model_->rowCount() > 0) {
         const int first = gorunurSutunlar().value(0, 0);
@@ -407,6 +409,7 @@ db::DataSet& Grid::veri() { return model_->veri(); }
 void Grid::veriYenilendi() {
     model_->veriYenilendi();
     genisliklereUyarla();
+    satirYukseklikleriniUyarla();
     altToplamlariHesapla();
 }
 
@@ -466,6 +469,43 @@ void Grid::setSiralanabilir(bool on) {
 }
 
 bool Grid::siralanabilir() const { return view_->isSortingEnabled(); }
+
+void Grid::setSatirYuksekligiUyarla(bool on) {
+    satirUyar_ = on;
+    view_->setWordWrap(on);
+    if (!satirZamanlayici_) {
+        satirZamanlayici_ = new QTimer(this);
+        satirZamanlayici_->setSingleShot(true);
+        satirZamanlayici_->setInterval(0);
+        connect(satirZamanlayici_, &QTimer::timeout, this, [this] { satirYukseklikleriniUyarla(); });
+        connect(view_->horizontalHeader(), &QHeaderView::sectionResized, satirZamanlayici_,
+                qOverload<>(&QTimer::start));
+        connect(model_, &QAbstractItemModel::rowsInserted, satirZamanlayici_, qOverload<>(&QTimer::start));
+    }
+    satirYukseklikleriniUyarla();
+}
+
+// Only rows with a text wider than its column are measured: with the columns
+// widened to their content that is a few rows, not every one.
+void Grid::satirYukseklikleriniUyarla() {
+    if (!satirUyar_) return;
+    QHeaderView* vh = view_->verticalHeader();
+    const int taban = vh->defaultSectionSize();
+    const QFontMetrics fm(view_->font());
+    QList<QPair<int, int>> metinler;  // column, text room
+    for (int c : gorunurSutunlar())
+        if (sutunlar_.at(c).tur == SutunTuru::Metin) metinler.append({c, view_->columnWidth(c) - kHucrePayi});
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        int h = taban;
+        const int dr = model_->veriSatiri(r);
+        for (const auto& [c, oda] : metinler) {
+            const QString t = model_->gosterilenMetin(dr, c);
+            if (t.isEmpty() || oda <= 0 || fm.horizontalAdvance(t) <= oda) continue;
+            h = std::max(h, fm.boundingRect(QRect(0, 0, oda, 100000), Qt::TextWordWrap, t).height() + 6);
+        }
+        if (vh->sectionSize(r) != h) vh->resizeSection(r, h);
+    }
+}
 
 void Grid::setCokluSecim(bool on) {
     view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -10,6 +10,7 @@
 #include "core/ui/GridSutun.h"
 
 class QSettings;
+class QTimer;
 
 namespace ui {
 
@@ -87,6 +88,9 @@ public:
     void setSiralanabilir(bool on);
     bool siralanabilir() const;
     void setCokluSecim(bool on);
+    // Rows grow in height to fit a text that wraps in its column (the product
+    // list); other grids keep uniform rows.
+    void setSatirYuksekligiUyarla(bool on);
     void setHataIsleyici(std::function<void(const std::exception&)> h);
 
     // ---- footer
@@ -113,6 +117,7 @@ private:
     void altToplamlariHesapla();
     void sutunUygula(int i);
     int icerikGenisligi(int i) const;
+    void satirYukseklikleriniUyarla();
 
     QList<GridSutun> sutunlar_;
     QList<AltToplam> altToplamlar_;
@@ -124,6 +129,8 @@ private:
     QSet<int> izinsiz_;        // columns the user's rights hide
     QSet<int> sabitGenislik_;  // columns whose width was given, not measured
     int otomatik_ = 0;         // > 0 while the grid sizes its own columns
+    bool satirUyar_ = false;
+    QTimer* satirZamanlayici_ = nullptr;  // gathers width changes into one row sizing
 };
 
 }  // namespace ui
