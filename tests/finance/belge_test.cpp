@@ -97,8 +97,9 @@ TEST(FaturaDetay, HeaderLinesAndTotalsForEachKind) {
         EXPECT_DOUBLE_EQ(s.value(0, QStringLiteral("BRUT_TUTAR")).toDouble(), 600);
         EXPECT_EQ(f.grdFaturaDetay->hucreMetni(0, f.grdFaturaDetay->alanSutunu(QStringLiteral("ISK1"))), QStringLiteral("10,00"));
         EXPECT_EQ(f.numAraToplam->text(), QStringLiteral("810,00"));
-        EXPECT_EQ(f.pnlGenelToplam->text(), QStringLiteral("972"));
-        EXPECT_EQ(f.pnlToplamTutar->text(), QStringLiteral("1000"));
+        // Amounts in the program's format, as the boxes beside them.
+        EXPECT_EQ(f.pnlGenelToplam->text(), QStringLiteral("972,00"));
+        EXPECT_EQ(f.pnlToplamTutar->text(), QStringLiteral("1.000,00"));
         EXPECT_EQ(f.pnlToplamMiktar->text(), QStringLiteral("3"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("FATIRS_NO")), QStringLiteral("FT-77"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("TARIH")), QStringLiteral("04.05.2026"));
