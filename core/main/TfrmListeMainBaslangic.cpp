@@ -14,6 +14,7 @@
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/db/Query.h"
+#include "core/errors/HataYakala.h"
 #include "core/login/CariKisit.h"
 #include "core/login/CariPaneli.h"
 #include "core/login/Oturum.h"
@@ -52,7 +53,14 @@ void TfrmListeMain::FormShow() {
         oturumuKapat();
         return;
     }
-    girisSonrasi();
+    try {
+        girisSonrasi();
+    } catch (...) {
+        // A step that fails leaves a half-set session (no customer, no rights,
+        // no timers): report it and end the session instead of working on.
+        HataYakalaGecerli(this);
+        if (!kapandi_) oturumuKapat();
+    }
 }
 
 bool TfrmListeMain::girisSonrasi() {

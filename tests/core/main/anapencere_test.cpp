@@ -346,6 +346,24 @@ TEST_F(AnaPencereTest, CalisirkenYeniVersiyonCikisSorusunaGider) {
     EXPECT_FALSE(t->isActive());  // refused: the timer stays stopped
 }
 
+TEST_F(AnaPencereTest, BaslangicAdimiHataVerirseOturumTemizceKapanir) {
+    GirisOrtami ortam;
+    // The permission step (after the login, before the timers) fails.
+    ortam.sql(QStringLiteral("DROP TABLE TB_CARIYETKI"));
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    EXPECT_TRUE(dialogs.shownDialogs.contains(QStringLiteral("frmHata")))
+        << dialogs.shownDialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(OturumAcik);
+    EXPECT_TRUE(w.kapandi());
+    for (const char* ad : {"TimerVersiyonKontrol", "tmrReklam", "tmrReklam2", "tmrTakipListesi"})
+        EXPECT_FALSE(w.zamanlayici(QLatin1String(ad))->isActive()) << ad;
+    EXPECT_TRUE(dialogs.questions.isEmpty());  // no exit question on the way out
+}
+
 TEST_F(AnaPencereTest, ZamanlayiciIsleriOturumKapaliykenCalismaz) {
     GirisOrtami ortam;
     TfrmListeMain w;
