@@ -267,12 +267,18 @@ void TfrmListeMain::TemsilciBilgisiYukle() {
 void TfrmListeMain::TimerVersiyonKontrolTimer() {
     QTimer* t = zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
     t->stop();
-    db::Query q(DataListeModul().dbSirket, QStringLiteral("select VERSIYON from tb_ayarlar"));
-    q.open();
     QString versiyon;
-    if (!q.isEmpty()) {
-        q.first();
-        versiyon = q.field(QStringLiteral("VERSIYON")).asString();
+    try {
+        db::Query q(DataListeModul().dbSirket, QStringLiteral("select VERSIYON from tb_ayarlar"));
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            versiyon = q.field(QStringLiteral("VERSIYON")).asString();
+        }
+    } catch (...) {
+        // One failed query (a lost connection) must not end the checking for good.
+        t->start();
+        throw;
     }
     if (versiyon != programVersiyonu()) {
         MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), 1);

@@ -364,6 +364,24 @@ TEST_F(AnaPencereTest, BaslangicAdimiHataVerirseOturumTemizceKapanir) {
     EXPECT_TRUE(dialogs.questions.isEmpty());  // no exit question on the way out
 }
 
+TEST_F(AnaPencereTest, BasarisizVersiyonSorgusuKontroluDurdurmaz) {
+    GirisOrtami ortam;
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    ASSERT_TRUE(OturumAcik);
+    QTimer* t = w.zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+    ortam.sql(QStringLiteral("ALTER TABLE tb_ayarlar RENAME TO tb_ayarlar_eski"));
+    EXPECT_ANY_THROW(w.TimerVersiyonKontrolTimer());
+    EXPECT_TRUE(t->isActive());  // the next check still comes
+    ortam.sql(QStringLiteral("ALTER TABLE tb_ayarlar_eski RENAME TO tb_ayarlar"));
+    w.TimerVersiyonKontrolTimer();
+    EXPECT_TRUE(t->isActive());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(AnaPencereTest, ZamanlayiciIsleriOturumKapaliykenCalismaz) {
     GirisOrtami ortam;
     TfrmListeMain w;
