@@ -253,6 +253,12 @@ void TfrmListeMain::PlasiyerleriYukle() {
 }
 
 void TfrmListeMain::TemsilciBilgisiYukle() {
+    // "Müşteri Temsilciniz" is the customer's representative: a representative
+    // would only see himself there.
+    if (ProgramUser().plasiyer()) {
+        grpTemsilci->setVisible(false);
+        return;
+    }
     db::Query q(DataListeModul().dbSirket, QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
     q.setParam(QStringLiteral("KOD"), ProgramUser().CariPlasiyerKodu);
     q.open();

@@ -449,3 +449,29 @@ TEST_F(AnaPencereTest, CokluCariAyniGruptakiHesaplaraGecer) {
     EXPECT_EQ(ProgramUser().CariKodu, QStringLiteral("C101"));
     EXPECT_EQ(w.pnlMusteriAdi->text(), QStringLiteral("Demir Otomotiv Şube"));
 }
+
+TEST_F(AnaPencereTest, TemsilciKartiMusteriyeGorunurPlasiyerinKendisineDegil) {
+    for (int mp : {1, 0}) {
+        GirisOrtami ortam(mp);
+        ortam.sql(QStringLiteral("INSERT INTO TB_PLSKAYIT (KOD, ACIKLAMA, CEPTEL, EMAIL) "
+                                 "VALUES ('P1', '<b>Ali Temsilci</b>', '0555', 'ali@ornek.invalid')"));
+        ortam.sql(QStringLiteral("UPDATE tb_plasiyer SET PLASIYER_KODU = 'P1'"));
+        ScriptedDialogs dialogs;
+        girisCevabi(dialogs, mp == 1 ? QStringLiteral("C100") : QStringLiteral("P01"));
+        TfrmListeMain::cariRehberiKur([](TRehberListType, const QStringList&) { return QStringLiteral("C100"); });
+        TfrmListeMain w;
+        w.show();
+        w.FormShow();
+        ASSERT_TRUE(OturumAcik) << mp;
+        auto* kart = w.findChild<QWidget*>(QStringLiteral("grpTemsilci"));
+        ASSERT_NE(kart, nullptr);
+        EXPECT_EQ(kart->isVisible(), mp == 1) << mp;
+        if (mp == 1) {
+            auto* ad = w.findChild<QLabel*>(QStringLiteral("lblTemsilciAdi"));
+            EXPECT_EQ(ad->text(), QStringLiteral("<b>Ali Temsilci</b>"));
+            EXPECT_EQ(ad->textFormat(), Qt::PlainText);
+        }
+        TfrmListeMain::cariRehberiKur(nullptr);
+        OturumAcik = false;
+    }
+}
