@@ -57,6 +57,8 @@ public:
         // Run after the settings row has been loaded; each page applies the
         // switches that concern it (ekranAyarlari()).
         QList<std::function<void()>> ayarlarYuklendi;
+        // ---- orders: placement and the order monitor
+        std::function<void()> vadeKontrol;         // VadeKontrol alone (order placement)
     };
 
     virtual ~MainContext() = default;
@@ -139,6 +141,8 @@ public:
         saglayicilar().borcYaslandirmaGoster(cariKodu);
         return true;
     }
+    // ---- orders: placement and the order monitor
+    void vadeKontrol() { if (saglayicilar().vadeKontrol) saglayicilar().vadeKontrol(); }
 };
 
 // The main window of this run, or nullptr before it exists (and in tests

@@ -8,11 +8,13 @@
 #include "finance/TFrmFaturaDetay.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TtabFinans.h"
+#include "finance/VadeKontrol.h"
 
 void finansSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabFinans"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabFinans(&ctx, parent);
                      ctx.saglayicilar().hesapTemizle = [sayfa] { sayfa->hesapTemizle(); };
+                     ctx.saglayicilar().vadeKontrol = [] { VadeKontrol(); };
                      ctx.saglayicilar().ayarlarYuklendi.append([sayfa] { sayfa->ayarlariUygula(); });
                      ctx.saglayicilar().belgeDetayiGoster = [&ctx](const QString& belgeNo, const QString& cariKodu,
                                                                    const QDateTime& tarih, const QString& cariIsim) {

@@ -3,8 +3,10 @@
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
+#include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
+#include "orders/siparis/SiparisGonder.h"
 #include "orders/takip/TtabSiparis.h"
 
 SiparisKancalari& siparisKancalari() {
@@ -17,7 +19,11 @@ void siparisSayfalariniKaydet() {
     sayfaKaydet({QStringLiteral("tabSepet"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabSepet(parent);
                      sayfa->baglamaBagla(ctx);
+                     TtabSepet::siparisGonder() = [&ctx](TtabSepet& s) { siparis::actHemenSiparisExecute(s, &ctx); };
                      return sayfa;
+                 }});
+    sayfaKaydet({QStringLiteral("tabSatisDestek"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+                     return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
     bakiyeKaydet();

@@ -162,14 +162,23 @@ QString tsqlToSqlite(const QString& sql) {
     QString limit;
     bool hasLimit = false;
     int lastCodeEnd = 0;  // where a LIMIT goes: after the last code token
+    // Where a piece was removed or a date part quoted, the tokens on either
+    // side must not run together ('x'N'y' is two literals, not "x'y").
+    bool gap = false;
+    const auto joins = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'\'' || c == u'"' || c == u'[' || c == u']'; };
     for (int i = 0; i < t.size(); ++i) {
         const Token& k = t[i];
         const QStringView w = k.text(sql);
+        if (gap && k.kind != Token::Space && k.kind != Token::Comment) {
+            if (!out.isEmpty() && !w.isEmpty() && joins(out.back()) && joins(w.front())) out += QLatin1Char(' ');
+            gap = false;
+        }
         if (k.kind == Token::Word) {
             if (eq(w, "LIMIT")) hasLimit = true;
             if (eq(w, "dbo") && isPunct(sql, t, i + 1, '.') && i + 2 < t.size() &&
                 (t[i + 2].kind == Token::Word || t[i + 2].kind == Token::QuotedName)) {
                 ++i;  // drop "dbo."
+                gap = true;
                 continue;
             }
             if (eq(w, "WITH")) {
@@ -180,6 +189,7 @@ QString tsqlToSqlite(const QString& sql) {
                         int k3 = nextCode(t, k2 + 1);
                         if (isPunct(sql, t, k3, ')')) {
                             i = k3;
+                            gap = true;
                             continue;
                         }
                     }
@@ -189,7 +199,10 @@ QString tsqlToSqlite(const QString& sql) {
                 out += QLatin1String("IFNULL");
                 continue;
             }
-            if (eq(w, "N") && i + 1 < t.size() && t[i + 1].kind == Token::String) continue;
+            if (eq(w, "N") && i + 1 < t.size() && t[i + 1].kind == Token::String) {
+                gap = true;
+                continue;
+            }
             if (eq(w, "DATEADD") || eq(w, "DATEDIFF") || eq(w, "DATEPART") || eq(w, "DATENAME")) {
                 const int j = nextCode(t, i + 1);
                 if (isPunct(sql, t, j, '(')) {
@@ -199,6 +212,7 @@ QString tsqlToSqlite(const QString& sql) {
                         for (int x = i + 1; x < p; ++x) out += t[x].text(sql);
                         out += QLatin1Char('\'') + t[p].text(sql).toString() + QLatin1Char('\'');
                         i = p;
+                        gap = true;
                         continue;
                     }
                 }
@@ -214,6 +228,7 @@ QString tsqlToSqlite(const QString& sql) {
                     if (!paren || isPunct(sql, t, j, ')')) {
                         limit = n;
                         i = paren ? j : j;
+                        gap = true;
                         continue;
                     }
                 }

@@ -238,30 +238,56 @@ void SqliteEngine::clearCache() {
 
 // Each open connection leaves a row in tb_baglanti, the embedded engine's
 // counterpart of the server's connection list; rows of processes on this
-// host that ended without closing are removed on the way.
+// host that ended without closing are removed on the way. Listing is a write
+// and must never make the open wait for another program's write lock: it is
+// tried without waiting, and a busy file is tried again at a later statement.
 void SqliteEngine::registerConnection() {
     connectionRow_ = 0;
-    try {
-        exec("CREATE TABLE IF NOT EXISTS tb_baglanti ("
-             "baglanti_id INTEGER PRIMARY KEY AUTOINCREMENT, program_name TEXT NOT NULL DEFAULT '', "
-             "db_name TEXT, host_name TEXT, host_process_id INTEGER, login_time TEXT, "
-             "client_net_address TEXT, sorgu_sayisi INTEGER NOT NULL DEFAULT 0)");
-        exec("DELETE FROM tb_baglanti WHERE af_BaglantiCanli(host_name, host_process_id) = 0");
-        ParamValues p;
-        p[QStringLiteral("PROGRAM")] = info_.applicationName;
-        p[QStringLiteral("DB")] = info_.catalog.isEmpty() ? QFileInfo(info_.file).fileName() : info_.catalog;
-        p[QStringLiteral("HOST")] = QSysInfo::machineHostName();
-        p[QStringLiteral("PID")] = QCoreApplication::applicationPid();
-        p[QStringLiteral("ZAMAN")] = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        p[QStringLiteral("IP")] = localAddress();
-        Result r;
-        runText(QByteArrayLiteral("INSERT INTO tb_baglanti (program_name, db_name, host_name, host_process_id, "
-                                  "login_time, client_net_address) VALUES (:PROGRAM, :DB, :HOST, :PID, :ZAMAN, :IP)"),
-                p, false, r);
-        connectionRow_ = sqlite3_last_insert_rowid(db_);
-    } catch (const DbError&) {
-        // A read-only or busy file still serves; the connection is just not listed.
+    registrationPending_ = true;
+    registrationTried_.invalidate();
+    tryRegisterConnection();
+}
+
+void SqliteEngine::tryRegisterConnection() {
+    if (!registrationPending_ || !db_ || depth_ > 0 || procDepth_ > 0 || !sqlite3_get_autocommit(db_)) return;
+    if (registrationTried_.isValid() && registrationTried_.elapsed() < 2000) return;
+    registrationTried_.start();
+    sqlite3_busy_timeout(db_, 0);
+    const auto run = [this](const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); };
+    int rc = run("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        rc = run("CREATE TABLE IF NOT EXISTS tb_baglanti ("
+                 "baglanti_id INTEGER PRIMARY KEY AUTOINCREMENT, program_name TEXT NOT NULL DEFAULT '', "
+                 "db_name TEXT, host_name TEXT, host_process_id INTEGER, login_time TEXT, "
+                 "client_net_address TEXT, sorgu_sayisi INTEGER NOT NULL DEFAULT 0)");
+        if (rc == SQLITE_OK) rc = run("DELETE FROM tb_baglanti WHERE af_BaglantiCanli(host_name, host_process_id) = 0");
+        sqlite3_stmt* st = nullptr;
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v2(db_,
+                                    "INSERT INTO tb_baglanti (program_name, db_name, host_name, host_process_id, "
+                                    "login_time, client_net_address) VALUES (?, ?, ?, ?, ?, ?)",
+                                    -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            bindValue(st, 1, info_.applicationName);
+            bindValue(st, 2, info_.catalog.isEmpty() ? QFileInfo(info_.file).fileName() : info_.catalog);
+            bindValue(st, 3, QSysInfo::machineHostName());
+            bindValue(st, 4, QCoreApplication::applicationPid());
+            bindValue(st, 5, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            bindValue(st, 6, localAddress());
+            rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+        }
+        sqlite3_finalize(st);
+        const sqlite3_int64 row = sqlite3_last_insert_rowid(db_);
+        if (rc == SQLITE_OK) rc = run("COMMIT");
+        if (rc == SQLITE_OK)
+            connectionRow_ = row;
+        else if (!sqlite3_get_autocommit(db_))
+            run("ROLLBACK");
     }
+    const int primary = rc & 0xff;
+    // A busy file is tried again later; a read-only one still serves, unlisted.
+    if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) registrationPending_ = false;
+    sqlite3_busy_timeout(db_, qMax(1, info_.connectTimeout) * 1000);
 }
 
 void SqliteEngine::unregisterConnection() {
@@ -414,6 +440,7 @@ void SqliteEngine::syncDepth() {
 
 Result SqliteEngine::execute(const QString& sql, const ParamValues& params, const ExecOptions& options) {
     if (!db_) connectionFailed(QStringLiteral("bağlantı kapalı"));
+    tryRegisterConnection();
     const Plan& pl = plan(sql);
     if (pl.call) {
         const ProcCall call = callFromText(*pl.call, params);

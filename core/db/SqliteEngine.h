@@ -83,6 +83,7 @@ private:
     static int progress(void* self);
 
     void registerConnection();
+    void tryRegisterConnection();
     void unregisterConnection();
     void clearCache();
     void syncDepth();
@@ -105,6 +106,8 @@ private:
     qint64 limitMs_ = 0;
     bool timedOut_ = false;
     qint64 connectionRow_ = 0;
+    bool registrationPending_ = false;
+    QElapsedTimer registrationTried_;
     bool lastRaised_ = false;
 };
 

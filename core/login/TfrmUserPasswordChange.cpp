@@ -120,7 +120,8 @@ bool TfrmUserPasswordChange::eskiSifreDogru(const QString& ozet) {
         q.open();
         if (q.isEmpty()) return false;
         q.first();
-        return q.field(yer.sutun).asString() == ozet;
+        // As the login compares them: a stored lower-case digest is the same digest.
+        return q.field(yer.sutun).asString().compare(ozet, Qt::CaseInsensitive) == 0;
     }
     db::Query q(DataListeModul().dbSirket,
                 QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"));
@@ -128,10 +129,10 @@ bool TfrmUserPasswordChange::eskiSifreDogru(const QString& ozet) {
     q.open();
     if (q.isEmpty()) return false;
     q.first();
-    return q.field(QStringLiteral("sifre")).asString() == ozet;
+    return q.field(QStringLiteral("sifre")).asString().compare(ozet, Qt::CaseInsensitive) == 0;
 }
 
-void TfrmUserPasswordChange::sifreyiYaz(const QString& ozet) {
+qint64 TfrmUserPasswordChange::sifreyiYaz(const QString& ozet) {
     TProgramUser& u = ProgramUser();
     if (cariTablosunda(u.KullaniciTipi)) {
         // The column name is built from an integer, never from typed text.
@@ -140,14 +141,13 @@ void TfrmUserPasswordChange::sifreyiYaz(const QString& ozet) {
                                                    QStringLiteral("=:sifre where cari_kod=:cari_kod"));
         q.setParam(QStringLiteral("sifre"), ozet);
         q.setParam(QStringLiteral("cari_kod"), yer.kod);
-        q.execute();
-        return;
+        return q.execute();
     }
     db::Query q(DataListeModul().dbSirket,
                 QStringLiteral("update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"));
     q.setParam(QStringLiteral("sifre"), ozet);
     q.setParam(QStringLiteral("kodu"), u.KullaniciKodu);
-    q.execute();
+    return q.execute();
 }
 
 void TfrmUserPasswordChange::btnTamamClick() {
@@ -173,7 +173,12 @@ void TfrmUserPasswordChange::btnTamamClick() {
         edtOldPassword->setFocus();
         return;
     }
-    sifreyiYaz(SifreOzeti(edtNewPassword->text()));
+    // No row written (the row went, or the database refused it): no success.
+    if (sifreyiYaz(SifreOzeti(edtNewPassword->text())) <= 0) {
+        MesajGoster(QStringLiteral("Şifreniz değiştirilemedi. Tekrar deneyiniz..."), 1);
+        edtOldPassword->setFocus();
+        return;
+    }
     MesajGoster(QStringLiteral("Şifreniz başarıyla değiştirildi...."), 0);
     Zorunlu = false;
     QDialog::done(QDialog::Accepted);

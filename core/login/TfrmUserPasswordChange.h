@@ -29,5 +29,5 @@ protected:
 private:
     bool kapatilabilir();
     bool eskiSifreDogru(const QString& ozet);
-    void sifreyiYaz(const QString& ozet);
+    qint64 sifreyiYaz(const QString& ozet);  // rows written
 };

@@ -245,6 +245,10 @@ QString GridModel::gosterilenMetin(int dataRow, int column) const {
         return tarihBicimle(v, s.bicim);
     case SutunTuru::Metin: {
         if (v.typeId() == QMetaType::QByteArray) return {};
+        if (!s.degerMetinleri.isEmpty()) {
+            const auto m = s.degerMetinleri.constFind(v.toString());
+            if (m != s.degerMetinleri.constEnd()) return *m;
+        }
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
             return tarihBicimle(v, s.bicim);
         if (sayiMi(v))

@@ -59,6 +59,8 @@ struct GridSutun {
     bool duzenlenebilir = false;  // only tick boxes can be edited in place
     Qt::Alignment hizalama = {};  // empty: by kind (numbers right, pictures centred)
     QString baslikIpucu;          // hint of the column header
+    // Text columns: value text -> caption shown instead (state codes).
+    QHash<QString, QString> degerMetinleri;
     // Picture kinds: value text -> picture. Empty: the kind's standard set.
     QHash<QString, QIcon> resimler;
     // Tick boxes: what ticking and unticking store.

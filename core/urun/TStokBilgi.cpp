@@ -4,6 +4,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
 #include "core/util/SayiBicimi.h"
@@ -25,12 +26,28 @@ TStokBilgi& StokBilgi() {
     return bilgi;
 }
 
-void TStokBilgi::BilgiGetir() {
+bool TStokBilgi::BilgiGetir() {
     db::Query q(DataListeModul().dbSirket, QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"));
     q.setParam(QStringLiteral("STOK_KODU"), StokKodu);
     q.setParam(QStringLiteral("CARIKOD"), ProgramUser().CariKodu);
     q.open();
-    if (q.isEmpty()) return;
+    // No row: nothing of the previous product may stay behind.
+    const TStokBilgi bos;
+    StokAdi = bos.StokAdi;
+    ListeFiat = bos.ListeFiat;
+    NetFiat = bos.NetFiat;
+    KdvliNetFiyat = bos.KdvliNetFiyat;
+    StokDurum = bos.StokDurum;
+    StokDurum1 = bos.StokDurum1;
+    StokDurum2 = bos.StokDurum2;
+    FabrikaDurum = bos.FabrikaDurum;
+    MinSiparis = bos.MinSiparis;
+    KoliAdedi = bos.KoliAdedi;
+    Birim = bos.Birim;
+    IskontoKisit = bos.IskontoKisit;
+    Image = bos.Image;
+    Uyari = bos.Uyari;
+    if (q.isEmpty()) return false;
     q.first();
     StokAdi = q.field(QStringLiteral("STOK_ADI")).asString();
     ListeFiat = q.field(QStringLiteral("LISTE_FIAT")).asFloat();
@@ -46,6 +63,7 @@ void TStokBilgi::BilgiGetir() {
     IskontoKisit = q.field(QStringLiteral("KISIT")).asInt();
     Image = q.field(QStringLiteral("IMG")).asInt();
     Uyari = q.field(QStringLiteral("UYARI")).asString();
+    return true;
 }
 
 void TStokBilgi::SepetKotrol() {
@@ -140,9 +158,13 @@ qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s) 
 }
 
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
+    // The look-up and the write under one write lock: a second writer of the
+    // same product waits, then finds and updates the row the first one made.
+    db::Transaction t(c);
     const MevcutSepetSatiri m = sepetSatiriBul(c, s.cariKodu, s.stokKodu);
     if (!m.var) {
         qrySepetInsert(c, s);
+        t.commit();
         return true;
     }
     SepetSatiri u = s;
@@ -151,9 +173,9 @@ bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru) {
         u.spNot = m.spNot;
         u.ozelFiyat = m.ozelFiyat;
     }
-    if (qrySepetUpdate(c, m.inckeyno, u) > 0) return false;
-    qrySepetInsert(c, s);  // the row went between the lookup and the update
-    return true;
+    qrySepetUpdate(c, m.inckeyno, u);
+    t.commit();
+    return false;
 }
 
 double yuvarlaCift(double x, int digits) {

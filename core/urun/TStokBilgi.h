@@ -35,9 +35,10 @@ public:
     QString SatirNot;
     double OzelFiyat = 0;
 
-    // ap_StokBilgiGetir for StokKodu and the selected customer; no row
-    // leaves the fields as they are.
-    void BilgiGetir();
+    // ap_StokBilgiGetir for StokKodu and the selected customer. Answers false
+    // when there is no row (the product is gone); the product's fields are
+    // then empty, never the previous product's.
+    bool BilgiGetir();
     // Looks up the customer's basket row of StokKodu. Coming from a product
     // list, an existing row is announced with who added it and how many.
     void SepetKotrol();
@@ -88,9 +89,11 @@ extern const char* const kSepetBulSql;     // the existence lookup
 void qrySepetInsert(db::Connection& c, const SepetSatiri& s);
 // Answers the rows changed (0 when the row is gone).
 qint64 qrySepetUpdate(db::Connection& c, qint64 inckeyno, const SepetSatiri& s);
-// Looks the pair up and inserts or updates the row found. Writers that take
-// no pocket discount, note or special price pass digerleriniKoru: an update
-// then writes back the row's own values of those. Answers true for an insert.
+// Looks the pair up and inserts or updates the row found, in one write
+// transaction, so that two writers of one product leave one row. Writers that
+// take no pocket discount, note or special price pass digerleriniKoru: an
+// update then writes back the row's own values of those. Answers true for an
+// insert.
 bool sepeteYaz(db::Connection& c, const SepetSatiri& s, bool digerleriniKoru);
 
 // Half-to-even rounding to `digits` decimals (RoundTo(x, -2) is digits = 2);

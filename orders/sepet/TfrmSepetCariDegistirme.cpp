@@ -93,8 +93,13 @@ bool TfrmSepetCariDegistirme::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+namespace {
+// Moving a basket is a representative's work; a customer user sees no other customer.
+const QString kYalnizPlasiyer = QStringLiteral("Sepeti başka bir cariye yalnızca plasiyer aktarabilir.");
+}  // namespace
+
 void TfrmSepetCariDegistirme::btnCariSecClick() {
-    if (!ui::rehberAciciVar()) return;
+    if (!ProgramUser().plasiyer() || !ui::rehberAciciVar()) return;
     const QStringList& kisit = ProgramUser().PlasiyerCariKisit;
     if (!GecersizKisitSatiri(kisit).isEmpty()) {
         MesajGoster(KisitHataMesaji(), 2);
@@ -109,7 +114,7 @@ void TfrmSepetCariDegistirme::btnCariSecClick() {
 bool TfrmSepetCariDegistirme::edtYeniCariKodExit() {
     const QString kod = edtYeniCariKod->text().trimmed();
     edtYeniCariIsim->clear();
-    if (kod.isEmpty()) return false;
+    if (kod.isEmpty() || !ProgramUser().plasiyer()) return false;
     const QString isim = sepet::hedefCariIsmi(DataListeModul().dbSirket, kod, ProgramUser().CariPlasiyerKodu);
     if (isim.isEmpty()) return false;
     edtYeniCariIsim->setText(isim);
@@ -118,6 +123,10 @@ bool TfrmSepetCariDegistirme::edtYeniCariKodExit() {
 }
 
 void TfrmSepetCariDegistirme::btnDegistirClick() {
+    if (!ProgramUser().plasiyer()) {
+        MesajGoster(kYalnizPlasiyer, 1);
+        return;
+    }
     const QString yeni = edtYeniCariKod->text().trimmed();
     if (yeni.isEmpty() || yeni == edtCariKod->text()) {
         MesajGoster(QStringLiteral("Yeni cari Kod girmelisiniz."), 1);

@@ -173,6 +173,7 @@ void TtabSepet::kur() {
     grdSepet->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdSepet->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         mnExcel->setVisible(ProgramUser().KullaniciTipi == 2);
+        mnCariDegistir->setVisible(ProgramUser().plasiyer());
         ppSepet->popup(grdSepet->view()->viewport()->mapToGlobal(p));
     });
 

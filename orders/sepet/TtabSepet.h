@@ -36,7 +36,9 @@ public:
     bool TUMU() const;  // "Tüm Sepet" selected
     const SepetToplamlari& toplamlar() const { return toplamlar_; }
     ui::Grid* grid() const { return grdSepet; }
-    // Writes a pending tick of the "Onay" column (order placement runs it first).
+    // Writes the pending ticks of the "Onay" column and reloads (order
+    // placement runs it first); raises db::DbError and keeps them when the
+    // write fails. Every reload writes them first too.
     void bekleyenOnaylariKaydet();
     // Has the selected customer's basket (the scope) rows?
     bool SepetDoluMu();
@@ -98,6 +100,7 @@ private:
     void sutunlariKur();
     void toplamlariGoster();
     void onayDegisti();
+    void onaylariYazdir();  // writes the pending ticks, without reloading
     void sutunDegisti(int sutun);
     QString odakStokKodu() const;
     void cariPaneliniYukle();

@@ -67,6 +67,8 @@ void TtabSepet::baglamaBagla(MainContext& ctx) {
 void TtabSepet::actSepetOpenExecute() {
     const qint64 yer = grdSepet->aktifVeriSatiri() >= 0 ? grdSepet->deger(QStringLiteral("INCKEYNO")).toLongLong() : -1;
     try {
+        // A reload must not drop ticks not written yet: they go first.
+        onaylariYazdir();
         sepet::SepetListesi l = sepet::sepetYukle(DataListeModul().dbSirket, sepet::kullaniciKapsami(TUMU()));
         const bool bos = l.bos;
         SepetToplamlari t = l.toplamlar;
@@ -127,11 +129,16 @@ void TtabSepet::onayDegisti() {
     }
 }
 
+void TtabSepet::onaylariYazdir() {
+    if (bekleyenOnay_.isEmpty()) return;
+    // Forgotten only once written: a failed write keeps every tick for the next try.
+    sepet::onaylariYaz(DataListeModul().dbSirket, bekleyenOnay_);
+    bekleyenOnay_.clear();
+}
+
 void TtabSepet::bekleyenOnaylariKaydet() {
     if (bekleyenOnay_.isEmpty()) return;
-    const QHash<qint64, int> yazilacak = bekleyenOnay_;
-    bekleyenOnay_.clear();
-    sepet::onaylariYaz(DataListeModul().dbSirket, yazilacak);
+    onaylariYazdir();
     actSepetOpenExecute();
 }
 
@@ -218,7 +225,7 @@ void TtabSepet::mnStokKoduKopyalaClick() {
 // ---------------------------------------------------------------- moving
 
 void TtabSepet::mnCariDegistirClick() {
-    if (grdSepet->kayitSayisi() == 0) return;
+    if (!ProgramUser().plasiyer() || grdSepet->kayitSayisi() == 0) return;
     bekleyenOnaylariKaydet();
     YenileGaranti g{this};
     TfrmSepetCariDegistirme dlg(TUMU(), window());

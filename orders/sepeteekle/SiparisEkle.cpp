@@ -18,7 +18,12 @@ bool SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri, QWidget
     TStokBilgi& b = StokBilgi();
     b.StokKodu = sStokkodu;
     b.GonderimYeri = sGonderimYeri;
-    b.BilgiGetir();
+    if (!b.BilgiGetir()) {
+        MesajGoster(QStringLiteral("Ürün bulunamadı: ") + sStokkodu +
+                        QStringLiteral(". Ürün listeden kaldırılmış olabilir, sepete eklenemez."),
+                    1);
+        return false;
+    }
 
     if (!b.Uyari.isEmpty() && !OnaySor(b.Uyari)) return false;
 

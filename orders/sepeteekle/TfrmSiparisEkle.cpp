@@ -308,7 +308,6 @@ void TfrmSiparisEkle::FormShow() {
 
     b.SepetKotrol();
     yeni_ = b.Yeni;
-    kayitNumarasi_ = b.KayitNumarasi;
     iskontoKisit_ = b.IskontoKisit;
     numCepIsk->setText(oranMetni(b.CepIsk));
     edtStokAdi->setText(b.StokAdi);
@@ -430,9 +429,9 @@ bool TfrmSiparisEkle::yaz() {
     s.cepIsk = *isk;
     s.spNot = edtNot->text();
     s.ozelFiyat = *ozel;
-    db::Connection& c = DataListeModul().dbSirket;
-    // A row deleted meanwhile (another user, an order placed) must not swallow the entry.
-    if (yeni_ || qrySepetUpdate(c, kayitNumarasi_, s) == 0) qrySepetInsert(c, s);
+    // Insert or update is decided now, not when the dialog opened: a row
+    // another user added meanwhile is updated, one deleted meanwhile written again.
+    sepeteYaz(DataListeModul().dbSirket, s, false);
     return true;
 }
 

@@ -84,7 +84,6 @@ private:
     int fKoliAdedi = 0;
     QString fBirim;
     bool yeni_ = true;
-    qint64 kayitNumarasi_ = 0;
     int iskontoKisit_ = 0;
     double netFiat_ = 0;
     std::optional<QPoint> surukleme_;

@@ -94,7 +94,7 @@ void bakiyeSutunlari(ui::Grid& g) {
     };
     g.sutunEkle(muadil);
     GridSutun durum = GridSutun::metin(QStringLiteral("grdv_sb_stokdurum"), QStringLiteral("Stok Durumu"),
-                                       QStringLiteral("STOK_DURUM"), 70);
+                                       QStringLiteral("STOK_DURUM"), 80);
     durum.tur = SutunTuru::DurumResmi;
     durum.resimler = urun::durumResimleri();
     // The row's product code is the third column's ("Stok Kodu").
@@ -106,7 +106,7 @@ void bakiyeSutunlari(ui::Grid& g) {
     g.sutunEkle(durum);
     sayi(g, QStringLiteral("grdv_sb_bakiye"), QStringLiteral("Bakiye"), QStringLiteral("BAKIYE"), kMiktar, 60);
     sayi(g, QStringLiteral("grdv_sb_siparismiktari"), QStringLiteral("Sipariş Miktarı"), QStringLiteral("STHAR_GCMIK"), kMiktar, 90);
-    sayi(g, QStringLiteral("grdv_sb_gonderilen"), QStringLiteral("Gönderilen Miktar"), QStringLiteral("TESLIMMIK"), kMiktar, 100);
+    sayi(g, QStringLiteral("grdv_sb_gonderilen"), QStringLiteral("Gönderilen Miktar"), QStringLiteral("TESLIMMIK"), kMiktar, 110);
     sayi(g, QStringLiteral("grdv_sb_kalan"), QStringLiteral("Kalan Miktar"), QStringLiteral("KALANMIK"), kMiktar, 90);
 }
 

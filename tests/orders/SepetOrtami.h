@@ -113,6 +113,14 @@ public:
         u.CepIskKisit = true;
     }
 
+    // The representative P1 as the login makes him (his login code is his
+    // representative code) with his tb_plasiyer row, working for C100 at terminal 5.
+    void temsilciOl() {
+        plasiyerOl();
+        user->KullaniciKodu = QStringLiteral("P1");
+        sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('P1', 'P1')");
+    }
+
     // A basket row as another writer would leave it.
     void sepetSatiri(const QString& cari, const QString& stok, double miktar, const QString& plasiyermi,
                      const QString& plasiyerKodu, int terminal, const QString& kayitId, double cepIsk = 0,

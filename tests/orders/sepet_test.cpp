@@ -241,7 +241,7 @@ class SepetAktarma : public ::testing::TestWithParam<AktarmaDurumu> {};
 TEST_P(SepetAktarma, TargetCustomerIsChecked) {
     const AktarmaDurumu d = GetParam();
     SepetliOrtam o;
-    o.user->CariPlasiyerKodu = QStringLiteral("P1");
+    o.temsilciOl();
     QString eski, yeniIsim;
     o.dialoglar_.handlers[QStringLiteral("frmSepetCariDegistirme")] = [&](QDialog* dlg) {
         auto* f = static_cast<TfrmSepetCariDegistirme*>(dlg);
@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Hedefler, SepetAktarma,
 
 TEST(SepetListesi, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
     SepetliOrtam o;
+    o.temsilciOl();
     o.sayfa.rdoKullaniciSepeti->click();
     o.dialoglar_.handlers[QStringLiteral("frmSepetCariDegistirme")] = [&](QDialog* dlg) {
         auto* f = static_cast<TfrmSepetCariDegistirme*>(dlg);
@@ -291,13 +292,15 @@ TEST(SepetListesi, MovingTheUserBasketTakesOnlyTheUsersMarkedLines) {
         return f->result();
     };
     o.sayfa.mnCariDegistirClick();
-    // A1 (the customer's, marked) moves; B2 (the representative's) and D4 (unmarked) stay.
+    // B2 (the representative's, marked) moves; A1 and D4 (the customer's) stay.
     EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 2);
-    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND stok_kodu IN ('B2', 'D4')")), 2);
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100' AND stok_kodu IN ('A1', 'D4')")), 2);
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C200' AND stok_kodu = 'B2'")), 1);
 }
 
 TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
     SepetliOrtam o;
+    o.temsilciOl();
     TfrmSepetCariDegistirme f(true);
     f.FormShow();
     f.edtYeniCariKod->setText(QStringLiteral("C999"));
@@ -323,6 +326,7 @@ TEST(SepetListesi, UnknownTargetKeepsTheFocusOnTheCodeField) {
 
 TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
     SepetliOrtam o;
+    o.temsilciOl();
     TfrmSepetCariDegistirme f(true);
     f.FormShow();
     f.show();
@@ -345,6 +349,30 @@ TEST(SepetListesi, TabbingOutOfTheCodeFieldFillsTheName) {
     QApplication::processEvents();
     EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
     EXPECT_TRUE(f.btnCariSec->hasFocus());
+}
+
+// Moving lines is a representative's command: a customer user neither opens
+// the dialog nor sees other customers through it.
+TEST(SepetListesi, CustomerUserCannotMoveTheBasketToAnotherCustomer) {
+    SepetliOrtam o;
+    o.sayfa.mnCariDegistirClick();
+    EXPECT_TRUE(o.dialoglar_.shownDialogs.isEmpty());
+
+    bool rehberAcildi = false;
+    ui::rehberAciciKur([&](TRehberListType, bool, const QStringList*) {
+        rehberAcildi = true;
+        return QStringLiteral("C300");
+    });
+    TfrmSepetCariDegistirme f(true);
+    f.FormShow();
+    f.btnCariSecClick();
+    EXPECT_FALSE(rehberAcildi);
+    f.edtYeniCariKod->setText(QStringLiteral("C200"));
+    EXPECT_FALSE(f.edtYeniCariKodExit());
+    EXPECT_TRUE(f.edtYeniCariIsim->text().isEmpty());
+    f.btnDegistirClick();
+    EXPECT_EQ(o.dialoglar_.texts(), QStringList{QStringLiteral("Sepeti başka bir cariye yalnızca plasiyer aktarabilir.")});
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 3);
 }
 
 TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {
@@ -406,4 +434,49 @@ TEST(SepetListesi, MovingToAnotherColumnPostsTheTick) {
     QApplication::processEvents();
     EXPECT_EQ(o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE stok_kodu = 'D4'")).toInt(), 1);
     EXPECT_EQ(s.numBrutTutar->text(), QStringLiteral("370,00"));
+}
+
+// A tick not written yet is never dropped: deleting posts it first, and a
+// failed write keeps every tick for the next try.
+TEST(SepetListesi, PendingTicksSurviveDeletesAndFailedWrites) {
+    SepetliOrtam o;
+    TtabSepet& s = o.sayfa;
+    const int onay = s.grdSepet->sutunIndeksi(QStringLiteral("grdv_spt_onay"));
+    ui::GridModel* m = s.grdSepet->model();
+    const auto isaretle = [&](const QString& stok, bool isaretli) {
+        const int r = m->gorunumSatiri(o.satiriBul(stok));
+        ASSERT_TRUE(m->setData(m->index(r, onay), isaretli ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    };
+    const auto onayi = [&](const char* stok) {
+        return o.deger(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE cari_kodu = 'C100' AND stok_kodu = '%1'")
+                           .arg(QLatin1String(stok)))
+            .toInt();
+    };
+
+    // "Satır Sil" on A1 with D4 ticked.
+    isaretle(QStringLiteral("D4"), true);
+    s.grdSepet->setAktifVeriSatiri(o.satiriBul(QStringLiteral("A1")));
+    s.mnSatirSilClick();
+    EXPECT_EQ(o.satirSayisi(QStringLiteral("cari_kodu = 'C100'")), 2);
+    EXPECT_EQ(onayi("D4"), 1);
+
+    // "Tüm Sepeti Sil" that fails: the basket is reloaded, the tick is kept.
+    isaretle(QStringLiteral("D4"), false);
+    o.modul->dbSirket.registerProcedure(QStringLiteral(
+        "-- ap_SepetDelete(@CARIKOD text, @PLASIYERMI text, @PLASIYERKODU text, @TERMINALNO int, @TUMU bool)\n"
+        "SELECT raise_error('Sepet kilitli') WHERE 1 = 1;\n"));
+    EXPECT_THROW(s.actSepetSilExecute(), db::DbError);
+    EXPECT_EQ(onayi("D4"), 0);
+
+    // A write that fails half-way keeps both ticks; the next try writes them.
+    isaretle(QStringLiteral("B2"), false);
+    isaretle(QStringLiteral("D4"), true);
+    o.sql("CREATE TRIGGER t_kilit BEFORE UPDATE OF sp_onay ON tb_sepet WHEN new.stok_kodu = 'D4' "
+          "BEGIN SELECT RAISE(ABORT, 'satır kilitli'); END");
+    EXPECT_THROW(s.bekleyenOnaylariKaydet(), db::DbError);
+    EXPECT_EQ(onayi("B2"), 1);
+    o.sql("DROP TRIGGER t_kilit");
+    s.bekleyenOnaylariKaydet();
+    EXPECT_EQ(onayi("B2"), 0);
+    EXPECT_EQ(onayi("D4"), 1);
 }

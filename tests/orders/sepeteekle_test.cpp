@@ -449,3 +449,22 @@ TEST(SepeteEkle, RowDeletedWhileTheDialogIsOpenIsWrittenAgain) {
     ASSERT_EQ(o.satirSayisi(), 1);
     EXPECT_DOUBLE_EQ(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet")).toDouble(), 4.0);
 }
+
+TEST(SepeteEkle, BasketLineOfAProductThatIsGoneIsRefused) {
+    SepetOrtami o;
+    // A1 was looked at before: its name and prices are in the product record.
+    o.siparisEkleCevabi([](TfrmSiparisEkle&) {});
+    EXPECT_FALSE(SiparisEkle(QStringLiteral("A1"), QStringLiteral("liste")));
+    o.sepetSatiri(QStringLiteral("C100"), QStringLiteral("B2"), 3, QStringLiteral("H"), QString(), 2,
+                  QStringLiteral("C100"));
+    o.sql("DELETE FROM tb_stoksabit WHERE STOK_KODU = 'B2'");
+    o.dialoglar_.shownDialogs.clear();
+    EXPECT_FALSE(SiparisEkle(QStringLiteral("B2"), QStringLiteral("sepet")));
+    EXPECT_EQ(o.dialoglar_.texts(),
+              QStringList{QStringLiteral("Ürün bulunamadı: B2. Ürün listeden kaldırılmış olabilir, sepete eklenemez.")});
+    EXPECT_EQ(o.dialoglar_.messages.first().kind, 1);
+    EXPECT_TRUE(o.dialoglar_.shownDialogs.isEmpty());
+    EXPECT_TRUE(StokBilgi().StokAdi.isEmpty());
+    EXPECT_EQ(StokBilgi().ListeFiat, 0.0);
+    EXPECT_DOUBLE_EQ(o.deger(QStringLiteral("SELECT miktar FROM tb_sepet WHERE stok_kodu = 'B2'")).toDouble(), 3.0);
+}

@@ -98,12 +98,8 @@ void Uretici::mesajlar() {
                  s == 2 ? "EUR hesabı" : "TL hesabı", s);
     }
     auto sv = komut("INSERT INTO tb_sevktipi (SIRA, SEVK_TIPI, SEVK_ACIKLAMA, CARI_KOD, PLASIYER) VALUES (?,?,?,?,?)");
+    // The prompt row heads every customer's list (DemoSiparisGonder.cpp).
     sv->ekle(0, "SEÇİNİZ", "Sevk şeklini seçiniz", "", 0);
-    sv->ekle(1, "KARGO", "Anlaşmalı kargo ile gönderilir, ücreti alıcıya aittir.", "", 0);
-    sv->ekle(2, "AMBAR", "Ambar teslimi, bölge ambarından alınır.", "", 0);
-    sv->ekle(3, "SERVİS ARACI", "Firmamızın aracı ile teslim edilir.", "", 0);
-    sv->ekle(4, "GEL AL", "Müşteri depodan teslim alır.", "", 0);
-    sv->ekle(5, "ACİL KURYE", "Kurye ile aynı gün teslim (plasiyer onayı ile).", "", 1);
     auto dp = komut("INSERT INTO tb_snlps_DigerOdemeSistemleri (SISTEM_ADI, URL, ISAKTIF) VALUES (?,?,0)");
     dp->ekle("VELKORSAN", "https://odeme2.dorvelan.example.invalid/");
     auto pr = komut("INSERT INTO TB_PRIMORAN (PLASIYER_KODU, TIPI, ORAN) VALUES (?,?,?)");

@@ -72,6 +72,7 @@ DemoOzet Uretici::calistir() {
     bakiyeOrnekleri();
     takipVerileri();
     ayarlar();
+    siparisGonderVerisi();
     mesajlar();
     ziyaretler();
     auto seri = komut("UPDATE TBLSERINO SET SON_NUMARA = ? WHERE SUBE_KODU = 0 AND FTIRSIP = ? AND SERI = 'A'");

@@ -92,6 +92,8 @@ private:
     void bakiyeOrnekleri();
     // DemoTakip.cpp
     void takipVerileri();
+    // DemoSiparisGonder.cpp
+    void siparisGonderVerisi();
     // DemoMesaj.cpp
     void ayarlar();
     void mesajlar();

@@ -14,13 +14,16 @@
 -- each get other lines (the second finds none marked and is refused), and a
 -- failure anywhere leaves basket and orders as they were.
 -- Refused (raised): an unknown customer; a caller who may not order for it
--- (a customer user for another account, a representative for a customer of
--- another representative, a terminal without the ordering permission); a
+-- (the connection's user may not see it, vw_oturum_cari; the identity passed
+-- is a customer user for another account or a representative of another
+-- customer's; a terminal without the ordering permission); a
 -- customer locked by the invoice or full lock in force; an empty shipping
 -- method or the prompt row of the shipping list; a note over 1000
 -- characters; nothing marked; a marked line whose product no longer exists.
 SELECT raise_error('Cari bulunamadı: ' || ifnull(:CARIKOD, ''))
  WHERE NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE CARI_KOD = :CARIKOD);
+SELECT raise_error('Bu cari için sipariş verme yetkiniz bulunmamaktadır: ' || :CARIKOD)
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari WHERE CARI_KOD = :CARIKOD);
 -- @ata
 SELECT CASE WHEN ifnull(:PLASIYERMI, '') = 'E'
             THEN coalesce((SELECT PLASIYER_KODU FROM tb_plasiyer WHERE plasiyer_giris_kodu = :PLASIYERKODU),

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -180,6 +181,26 @@ TEST_F(Fixture, TheOnlineListSeesASecondProgramAndLosesItOnClose) {
     EXPECT_EQ(codes(), QStringList({"C100"}));
     auto third = t.openAnother("C400.t1.v1");  // opening prunes dead rows
     EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM tb_baglanti WHERE program_name='C300.t1.v1'").toInt(), 0);
+}
+
+// Listing a new connection is a write; while another program holds the write
+// lock the open goes on at once and the listing follows at a later statement.
+TEST_F(Fixture, OpeningWhileAnotherProgramWritesDoesNotWaitForTheLock) {
+    db::ConnectionInfo info = t.info("C500.t1.v1");
+    info.connectTimeout = 30;  // a waiting open would wait this long per write
+    c.beginTransaction();      // BEGIN IMMEDIATE: the write lock
+    c.execute("INSERT INTO tb_not (metin) VALUES ('yazıyor')");
+    Connection second("dbIkinci");
+    QElapsedTimer saat;
+    saat.start();
+    second.open(info);
+    EXPECT_LT(saat.elapsed(), 10000);
+    EXPECT_EQ(second.scalar("SELECT COUNT(*) FROM tb_baglanti WHERE program_name='C500.t1.v1'").toInt(), 0);
+    c.commit();
+    QThread::msleep(2100);  // the retry is spaced out
+    EXPECT_EQ(second.scalar("SELECT COUNT(*) FROM tb_baglanti WHERE program_name='C500.t1.v1'").toInt(), 1);
+    second.close();
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM tb_baglanti WHERE program_name='C500.t1.v1'").toInt(), 0);
 }
 
 TEST(CreateDatabase, RefusesAnExistingFileAndLeavesNothingOnAFailedScript) {

@@ -187,6 +187,32 @@ TEST_F(QueryTest, StatementTextIsRewrittenOnlyOutsideLiteralsAndCommentsAndParam
               QStringList({"A", "B"}));
 }
 
+// A rewritten piece between two literals must not join them into one: what
+// was two tokens stays two, so invalid SQL stays invalid.
+TEST_F(QueryTest, RewritingKeepsTheLiteralsAroundARemovedPieceApart) {
+    const auto literals = [](const QString& sql) {
+        int n = 0;
+        for (const db::sqltext::Token& k : db::sqltext::tokenize(sql)) n += k.kind == db::sqltext::Token::String;
+        return n;
+    };
+    const struct {
+        const char* sql;
+        int literals;
+    } durumlar[] = {
+        {"SELECT 1 WHERE 'x'N'y' = 'x'", 3},
+        {"SELECT 1 WHERE 'a'WITH(NOLOCK)'b' = 'a'", 3},
+        {"SELECT DATEPART(day'x')", 2},  // the quoted date part and 'x'
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sql);
+        EXPECT_EQ(literals(db::sqltext::tsqlToSqlite(QString::fromLatin1(d.sql))), d.literals);
+        EXPECT_THROW(c.scalar(QString::fromLatin1(d.sql)), DbError);
+    }
+    // Ordinary rewrites keep their text.
+    EXPECT_EQ(db::sqltext::tsqlToSqlite("SELECT N'a', ISNULL(x,0) FROM dbo.T WITH(NOLOCK)").simplified(),
+              "SELECT 'a', IFNULL(x,0) FROM T");
+}
+
 TEST_F(QueryTest, AppliedFunctionsReadTheirTables) {
     addCustomer("C1", "Bir");
     addCustomer("C2", "İki");

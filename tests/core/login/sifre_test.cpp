@@ -175,3 +175,33 @@ TEST(SifreDegistirme, CariTablosundakiPlasiyerKendiSatiriniDegistirir) {
         EXPECT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), QStringLiteral("c3"), 0), 0);
     }
 }
+
+// The login compares digests ignoring letter case; so does the change. A
+// change that writes no row is no success.
+TEST(SifreDegistirme, KucukHarfliOzetDegisirYazilamayanSifreBasariSayilmaz) {
+    GirisOrtami ortam;
+    musteriGirmis(ortam);
+    const QString eski = QString::fromLatin1(GirisOrtami::kSifre);
+    ortam.sql(QStringLiteral("UPDATE tb_carisabit SET sifre2 = lower(sifre2) WHERE CARI_KOD = 'C100'"));
+    ASSERT_EQ(DataListeModul().KullaniciGirisTest(QStringLiteral("C100"), eski, 1), 0);
+    ProgramUser().TerninalNo = 2;
+    {
+        // Another workstation's rule keeps the row from being written.
+        ortam.sql(QStringLiteral("CREATE TRIGGER t_sifre BEFORE UPDATE ON tb_carisabit BEGIN SELECT RAISE(IGNORE); END"));
+        ScriptedDialogs dialogs;
+        TfrmUserPasswordChange dlg(true);
+        doldur(dlg, eski, QStringLiteral("d4"), QStringLiteral("d4"));
+        dlg.btnTamamClick();
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Şifreniz değiştirilemedi. Tekrar deneyiniz...")});
+        EXPECT_TRUE(dlg.Zorunlu);
+        ortam.sql(QStringLiteral("DROP TRIGGER t_sifre"));
+    }
+    ScriptedDialogs dialogs;
+    TfrmUserPasswordChange dlg(true);
+    doldur(dlg, eski, QStringLiteral("d4"), QStringLiteral("d4"));
+    dlg.btnTamamClick();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Şifreniz başarıyla değiştirildi....")});
+    EXPECT_FALSE(dlg.Zorunlu);
+    EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit WHERE CARI_KOD='C100'")).toString(),
+              SifreOzeti(QStringLiteral("d4")));
+}

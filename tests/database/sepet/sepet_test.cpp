@@ -219,6 +219,17 @@ TEST_F(Aktarim, UserScopeMovesTheUsersMarkedLinesAndMergesProducts) {
     EXPECT_DOUBLE_EQ(v.deger("SELECT cep_isk FROM tb_sepet WHERE cari_kodu = 'C2' AND stok_kodu = 'T'").toDouble(), 40);
 }
 
+TEST_F(Aktarim, TwoTargetRowsOfAProductTakeTheQuantityOnce) {
+    // The watch list may leave two rows of one product in a basket.
+    v.sepet("C2", "A", 1, temsilci({}));
+    aktar("C1", "C2", "P1", true);
+    EXPECT_DOUBLE_EQ(v.deger("SELECT sum(miktar) FROM tb_sepet WHERE cari_kodu = 'C2' AND stok_kodu = 'A'").toDouble(),
+                     2 + 1 + 3);
+    QStringList c2 = satirlar("C2");
+    c2.sort();
+    EXPECT_EQ(c2, (QStringList{"A:1.0", "A:5.0", "B:2.0", "T:1.0"}));
+}
+
 TEST_F(Aktarim, WholeBasketMovesEveryMarkedLine) {
     aktar("C1", "C2", "P1", true);
     EXPECT_EQ(satirlar("C1"), QStringList{"T2:4.0"});
@@ -237,6 +248,8 @@ TEST_F(Aktarim, RefusedTargetsChangeNothing) {
         {"C1", "P1", "Yeni cari Kod girmelisiniz."},
         {"YOK", "P1", "Cari bulunamadı: YOK"},
         {"C3", "P1", "Cari C3 başka bir plasiyere bağlı, sepet aktarılamaz."},
+        // a customer user (his login code is his customer code) moves nothing
+        {"C2", "C1", "Sepeti başka bir cariye yalnızca plasiyer aktarabilir."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yeni);

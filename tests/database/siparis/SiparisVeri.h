@@ -5,6 +5,8 @@
 // fill a basket and place it with ap_SiparisKaydetDepo.
 #include "database/katalog/KatalogVeri.h"
 
+#include <memory>
+
 struct SiparisIstek {
     QString cari = QStringLiteral("C1");
     QString plasiyermi = QStringLiteral("E");
@@ -40,7 +42,22 @@ public:
         urun("U", "UNUTULAN", "", "TRW", 10, 20);
         kampanya(1, 1, "D", 150, 0);  // sold at the net price 150
         kampanya(2, 2, "E", 0, 15);   // 15 % campaign discount
+        plasiyer_ = baglan(QStringLiteral("P1.t1.v1"));
     }
+
+    // A connection of another program on the same file; the application name
+    // says who the user is ("P1.t1.v1": the representative P1).
+    std::unique_ptr<db::Connection> baglan(const QString& uygulama) {
+        auto c = std::make_unique<db::Connection>(QStringLiteral("db") + uygulama.section(QLatin1Char('.'), 0, 0));
+        db::ConnectionInfo info;
+        info.file = dosya();
+        info.applicationName = uygulama;
+        c->open(info);
+        return c;
+    }
+    QString dosya() { return deger(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).toString(); }
+    // The representative's program, where the orders are placed.
+    db::Connection& plasiyer() { return *plasiyer_; }
 
     // The hand-computed basket: a pocket discount on A, a special price on B,
     // a brand discount on C, the campaigns on D and E, and an unmarked line.
@@ -59,7 +76,7 @@ public:
     }
 
     // Places the order; answers the new order number.
-    int kaydet(const SiparisIstek& s = {}) { return kaydet(c(), s); }
+    int kaydet(const SiparisIstek& s = {}) { return kaydet(plasiyer(), s); }
     static int kaydet(db::Connection& baglanti, const SiparisIstek& s) {
         db::Query q(baglanti, QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,"
                                              ":TUMU,:SIPARISNOT,:SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,"
@@ -73,9 +90,9 @@ public:
     }
 
     // The error text of a refused placement; empty when it was placed.
-    QString hata(const SiparisIstek& s = {}) {
+    QString hata(const SiparisIstek& s = {}, db::Connection* baglanti = nullptr) {
         try {
-            kaydet(s);
+            kaydet(baglanti ? *baglanti : plasiyer(), s);
         } catch (const db::DbError& e) {
             return e.message();
         }
@@ -90,4 +107,7 @@ public:
             " sp_onay, ',') FROM (SELECT * FROM tb_sepet ORDER BY inckeyno)), '') AS D"));
         return d.value(0, 0).toString();
     }
+
+private:
+    std::unique_ptr<db::Connection> plasiyer_;
 };
