@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "catalogue/arama/AramaIslem.h"
 #include "catalogue/arama/AramaKriteri.h"
 
 class MainContext;
@@ -72,6 +73,8 @@ public:
     void actBulExecute();
     void actTemizleExecute();
     bool vrtkontrol() const;
+    // The criteria of the strip, for the search operations (AramaIslem.h).
+    arama::AramaKriterleri kriterler() const;
     void AramaLogla(int sonuc);
     void AramaGecmisineEkle();
     void btnOncekiClick();

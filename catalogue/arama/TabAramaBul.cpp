@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTime>
 
+#include "catalogue/arama/AramaIslem.h"
 #include "catalogue/arama/TabArama.h"
 #include "catalogue/arama/TfrmTedarikci.h"
 #include "catalogue/urun/UrunBilgiPaneli.h"
@@ -76,6 +77,28 @@ int TTabArama::aktifSure() const {
     return p.at(0).toInt() * 60 + p.at(1).toInt();
 }
 
+arama::AramaKriterleri TTabArama::kriterler() const {
+    const TProgramUser& u = ProgramUser();
+    arama::AramaKriterleri k;
+    k.metin = edtHizliArama->text();
+    k.marka = cmbMarka->currentText();
+    k.cariKod = u.CariKodu;
+    // The first item of the main categories ("TÜMÜ") is no criterion.
+    k.anaGrup = cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna);
+    k.altGrup1 = seciliDeger(cmbAlt1);
+    k.altGrup2 = seciliDeger(cmbAlt2);
+    k.aracMarka = cmbAracMarka->currentText();
+    k.aracModel = cmbModel->currentText();
+    k.muadil = edtMuadil->text();
+    k.tamamlayici = edtTamamlayici->text();
+    k.stokDurum = seciliDeger(cmbDurum);
+    k.kampanya = chkKmp->isChecked();
+    k.yeni = chkYeni->isChecked();
+    k.plasiyer = u.Plasiyermi == QLatin1String("E");
+    k.katalog = ListeProseduru == arama::listeProseduru(true);
+    return k;
+}
+
 void TTabArama::actBulExecute() {
     const TProgramUser& u = ProgramUser();
     if (u.Plasiyermi == QLatin1String("H") && !u.Aramayapsin) {
@@ -88,24 +111,8 @@ void TTabArama::actBulExecute() {
     aramaSayfasiniOneGetir();
     pgcAna->setCurrentWidget(tabStokListesi);
 
-    // The criteria as parameters; the quick-search text goes through the
-    // Turkish-letter substitution like every search text.
     const QString metin = edtHizliArama->text();
-    QVariantMap p;
-    p.insert(QStringLiteral("METIN"), TurkceKarakterCevir(metin));
-    p.insert(QStringLiteral("MARKA"), cmbMarka->currentText());
-    p.insert(QStringLiteral("CARIKOD"), u.CariKodu);
-    p.insert(QStringLiteral("ANAGRUP"), cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna) + QLatin1Char('%'));
-    p.insert(QStringLiteral("ALTGRUP1"), seciliDeger(cmbAlt1));
-    p.insert(QStringLiteral("ALTGRUP2"), seciliDeger(cmbAlt2));
-    p.insert(QStringLiteral("ARACMARKA"), cmbAracMarka->currentText());
-    p.insert(QStringLiteral("ARACMODEL"), cmbModel->currentText());
-    p.insert(QStringLiteral("MUADIL"), edtMuadil->text());
-    p.insert(QStringLiteral("TAMAMLAYICI"), edtTamamlayici->text());
-    p.insert(QStringLiteral("STOKDURUM"), seciliDeger(cmbDurum));
-    p.insert(QStringLiteral("KMP"), chkKmp->isChecked());
-    p.insert(QStringLiteral("YENI"), chkYeni->isChecked());
-    p.insert(QStringLiteral("ISPLASIYER"), u.Plasiyermi == QLatin1String("E"));
+    const arama::AramaKriterleri kriter = kriterler();
 
     if (!Properties().TIVHost && !DataListeModul().BaglantiKontrol()) return;
     if (!vrtkontrol()) {
@@ -114,13 +121,8 @@ void TTabArama::actBulExecute() {
     }
 
     ui::preloaderGoster();
-    db::Query q(sirket(), QStringLiteral("EXEC ") + ListeProseduru +
-                              QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                             ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-    for (auto it = p.cbegin(); it != p.cend(); ++it) q.setParam(it.key(), it.value());
     listeyiKapat();
-    q.open();
-    db::DataSet sonuc = q.takeDataSet();
+    db::DataSet sonuc = arama::urunListesi(sirket(), kriter);
     listeyiAc(&sonuc);
     const int adet = qryListe().recordCount();
 
@@ -182,14 +184,8 @@ void TTabArama::AramaLogla(int sonuc) {
     g.grupKodu = edtGrupKodu->text();
 
     const TProgramUser& u = ProgramUser();
-    db::Query q(sirket(), QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"));
-    q.addLine(QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"));
-    q.setParam(QStringLiteral("KULLID"), u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu);
-    q.setParam(QStringLiteral("TERMINALNO"), u.TerninalNo);
-    q.setParam(QStringLiteral("KISIT1"), AramaKisitOzeti(g));
-    q.setParam(QStringLiteral("SONUC"), sonuc);
-    q.setParam(QStringLiteral("AKTIFSURE"), aktifSure());
-    q.execute();
+    arama::aramaKaydiYaz(sirket(), {u.Plasiyermi == QLatin1String("E") ? u.PlasiyerKodu : u.CariKodu, u.TerninalNo,
+                                    AramaKisitOzeti(g), sonuc, aktifSure()});
 }
 
 void TTabArama::AramaGecmisineEkle() {
@@ -251,7 +247,7 @@ void TTabArama::gorunumDegistir(bool katalog) {
     urunGrid->katalogGorunumu(katalog);
     btnGorunum->setText(katalog ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
     btnGorunum->setProperty("Tag", katalog ? 1 : 0);
-    ListeProseduru = katalog ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste");
+    ListeProseduru = arama::listeProseduru(katalog);
 }
 
 void TTabArama::btnGorunumClick() {

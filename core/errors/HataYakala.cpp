@@ -15,6 +15,7 @@
 #include "core/errors/HataKontrol.h"
 #include "core/errors/TfrmHata.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Isleyici.h"
 
 namespace {
 
@@ -138,6 +139,10 @@ bool hataYakalayarak(QObject* receiver, const std::function<bool()>& is) {
         }
     }
     return false;
+}
+
+void hataYakalamayiKur() {
+    isleyiciHataYoluKur([](QObject* gonderen, const std::exception& hata) { HataYakala(gonderen, hata); });
 }
 
 bool HataYakalayanUygulama::notify(QObject* receiver, QEvent* event) {

@@ -24,10 +24,13 @@ void HataYakalaGecerli(QObject* sender);
 // HataYakala, with the receiver as the sender. For a notify() override.
 bool hataYakalayarak(QObject* receiver, const std::function<bool()>& is);
 
+// Makes HataYakala the route of every guarded handler (core/ui/Isleyici.h).
+void hataYakalamayiKur();
+
 // The program's application object: no exception escapes an event handler.
 class HataYakalayanUygulama : public QApplication {
 public:
-    HataYakalayanUygulama(int& argc, char** argv) : QApplication(argc, argv) {}
+    HataYakalayanUygulama(int& argc, char** argv) : QApplication(argc, argv) { hataYakalamayiKur(); }
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

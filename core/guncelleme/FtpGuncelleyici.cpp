@@ -51,7 +51,10 @@ std::optional<Tanim> FtpGuncelleyici::tanimGetir(QString* hata) {
         *hata = QStringLiteral("Güncelleme sunucusu bu kurulumda tanımlı değil.");
         return std::nullopt;
     }
-    auto indirici = std::make_shared<FtpIndirici>(ftpAyari());
+    // The check runs when the user logs in: an unreachable server must not hold him long.
+    FtpAyar ayar = ftpAyari();
+    ayar.baglantiSuresi = 5;
+    auto indirici = std::make_shared<FtpIndirici>(ayar);
     {
         std::lock_guard<std::mutex> k(kilit_);
         etkin_ = indirici;

@@ -2,7 +2,7 @@
 #include "core/guncelleme/FtpIndirici.h"
 #include "core/guncelleme/GuncellemeTanimi.h"
 #include "core/guncelleme/GuncellemeUygulayici.h"
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 
 #include <atomic>
 #include <functional>

@@ -24,7 +24,7 @@
 #include "core/login/SifreDeposu.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmTransfer.h"
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/GridYardimci.h"
@@ -48,25 +48,6 @@ bool iniBayragi(const QString& deger) {
     // Written as "-1"/"0"; older files may hold "True"/"False".
     return deger == QLatin1String("-1") || deger.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
            deger == QLatin1String("1");
-}
-
-// Downloads an address to a file; false on any failure (nothing is written then).
-bool indir(const QString& adres, const QString& dosya) {
-    QNetworkAccessManager nam;
-    QNetworkRequest istek{QUrl(adres)};
-    istek.setTransferTimeout(10000);
-    QNetworkReply* cevap = nam.get(istek);
-    QEventLoop loop;
-    QObject::connect(cevap, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const bool ok = cevap->error() == QNetworkReply::NoError &&
-                    cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    const QByteArray veri = ok ? cevap->readAll() : QByteArray();
-    cevap->deleteLater();
-    if (!ok || veri.isEmpty()) return false;
-    QFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(veri) == veri.size();
 }
 
 }  // namespace
@@ -209,22 +190,10 @@ void TfrmGirisEkrani::FormShow() {
     (edtKullaniciKodu->text().isEmpty() ? edtKullaniciKodu : edtKullaniciSifre)->setFocus();
 }
 
+// The built-in picture shows at once; the company's own picture replaces it
+// when the web server answers. Nothing waits for the network: a dead address
+// costs the user nothing and the fields are filled before any answer.
 void TfrmGirisEkrani::GirisResmiYukle() {
-    TProperties& p = Properties();
-    if (p.GirisResmi() && !p.CompanyWeb().isEmpty()) {
-        const QString adres = p.CompanyWeb() + QStringLiteral("/tiv/giris.jpg");
-        if (UrlKontrol(adres, 3000)) {
-            const QString klasor = ProgramDosyasi(QStringLiteral("Media"));
-            QDir().mkpath(klasor);
-            const QString dosya = klasor + QStringLiteral("/Giris.jpg");
-            QPixmap resim;
-            if (indir(adres, dosya) && resim.load(dosya)) {
-                ImageLogo->setPixmap(resim);
-                resimKaynagi_ = dosya;
-                return;
-            }
-        }
-    }
     QPixmap yerlesik;
     try {
         yerlesik.loadFromData(ui::GetResourceAsPointer(kYerlesikResim, QStringLiteral("JPEG")), "JPEG");
@@ -233,6 +202,38 @@ void TfrmGirisEkrani::GirisResmiYukle() {
     }
     ImageLogo->setPixmap(yerlesik);
     resimKaynagi_ = kYerlesikResim;
+
+    TProperties& p = Properties();
+    if (!p.GirisResmi() || p.CompanyWeb().trimmed().isEmpty()) return;
+    QString adres = p.CompanyWeb().trimmed() + QStringLiteral("/tiv/giris.jpg");
+    if (!adres.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !adres.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        adres.prepend(QLatin1String("http://"));
+    const QUrl url(adres, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty()) return;
+    if (!ag_) ag_ = new QNetworkAccessManager(this);
+    QNetworkRequest istek(url);
+    istek.setTransferTimeout(5000);
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* cevap = ag_->get(istek);
+    connect(cevap, &QNetworkReply::finished, this, [this, cevap] {
+        cevap->deleteLater();
+        if (cevap->error() != QNetworkReply::NoError ||
+            cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            return;
+        const QByteArray veri = cevap->readAll();
+        QPixmap resim;
+        if (veri.isEmpty() || !resim.loadFromData(veri)) return;
+        const QString klasor = ProgramDosyasi(QStringLiteral("Media"));
+        QDir().mkpath(klasor);
+        const QString dosya = klasor + QStringLiteral("/Giris.jpg");
+        QFile f(dosya);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(veri) == veri.size()) {
+            f.close();
+            resimKaynagi_ = dosya;
+        }
+        ImageLogo->setPixmap(resim);
+    });
 }
 
 QString TfrmGirisEkrani::sifreHesabi() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+class QNetworkAccessManager;
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -63,4 +65,5 @@ private:
     int girisSekli_ = 1;
     int sonSonuc_ = -1;
     QString resimKaynagi_;
+    QNetworkAccessManager* ag_ = nullptr;  // the login picture's request
 };

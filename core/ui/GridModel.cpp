@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/db/DbError.h"
-#include "core/errors/HataYakala.h"
+#include "core/ui/Isleyici.h"
 #include "core/util/SayiBicimi.h"
 
 namespace ui {
@@ -385,7 +385,7 @@ void GridModel::hataBildir(const std::exception_ptr& hata) {
         std::rethrow_exception(hata);
     } catch (const std::exception& e) {
         if (hata_) hata_(e);
-        else HataYakala(QObject::parent(), e);
+        else isleyiciHatasi(QObject::parent());
     }
 }
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/errors/HataYakala.h"
+#include "core/ui/Isleyici.h"
 #include "core/ui/AnaForm.h"
 
 namespace {
@@ -115,13 +115,7 @@ void TBaseForm::TuslariAyarla() {
     btnVAZGEC->setEnabled(open && editing);
 }
 
-void TBaseForm::guvenli(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        HataYakala(this, e);
-    }
-}
+void TBaseForm::guvenli(const std::function<void()>& action) { guvenliCalistir(this, action); }
 
 void TBaseForm::btnEkleClick() { guvenli([this] { qryKayit.ekle(); }); }
 

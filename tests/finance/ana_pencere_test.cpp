@@ -8,7 +8,7 @@
 
 #include "FinansOrtami.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "core/ui/Grid.h"
 #include "finance/FinansSayfalari.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/login/GirisOrtami.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "messages/MesajSayfalari.h"
 #include "messages/ResimDonusu.h"
 #include "support/ScriptedDialogs.h"

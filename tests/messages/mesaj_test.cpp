@@ -16,7 +16,7 @@
 #include "core/login/GirisOrtami.h"
 #include "core/login/Oturum.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "messages/BannerYukleyici.h"
 #include "messages/MesajSayfalari.h"
 #include "messages/PlasiyerBildirim.h"

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/errors/HataYakala.h"
+
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, ayarlar.path());
     QApplication app(argc, argv);
+    // Guarded handlers report as in the program.
+    hataYakalamayiKur();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

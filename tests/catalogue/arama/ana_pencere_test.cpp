@@ -12,7 +12,7 @@
 #include "core/DataListeModul.h"
 #include "core/login/TProgramUser.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDatabase.h"
 

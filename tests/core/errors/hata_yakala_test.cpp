@@ -16,6 +16,7 @@
 #include "core/db/DbError.h"
 #include "core/errors/HataKontrol.h"
 #include "core/errors/HataYakala.h"
+#include "core/ui/Isleyici.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -234,6 +235,20 @@ TEST_F(HataYakalaTest, FailingHooksDoNotEscapeTheHandler) {
     hataBaglamiKur(nullptr);
     // The wait window's failure does not cost the first error its dialog.
     EXPECT_EQ(dialogs.shownDialogs, QStringList{QStringLiteral("frmHata")});
+}
+
+TEST_F(HataYakalaTest, GuardedHandlersReconnectAfterAConnectionErrorAndReportTheRest) {
+    hataBaglamiKur([this] { return baglam; });
+    hataYakalamayiKur();
+    QObject alici;
+    alici.setObjectName(QStringLiteral("tabSepet"));
+    guvenliCalistir(&alici, [] { throw db::DbError(QStringLiteral("[DBNETLIB][ConnectionWrite (send()).]")); });
+    guvenliCalistir(&alici, [] { throw std::runtime_error("sepet okunamadı"); });
+    hataBaglamiKur(nullptr);
+    EXPECT_EQ(yenidenBaglandi, 1);
+    EXPECT_EQ(dialogs.shownDialogs, QStringList{QStringLiteral("frmHata")});
+    EXPECT_EQ(gonderen, QStringList{QStringLiteral("QObject")});
+    EXPECT_TRUE(gosterilen.value(0).endsWith(QStringLiteral("sepet okunamadı")));
 }
 
 TEST(VarsayilanLogDosyasiTest, ProgramNameWithLogInTheGivenFolder) {

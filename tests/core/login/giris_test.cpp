@@ -14,8 +14,8 @@
 #include "support/ScriptedDialogs.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmGirisEkrani.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/login/TfrmTransfer.h"
-#include "core/main/Guncelleyici.h"
 #include "core/util/AyarDosyasi.h"
 
 namespace {
@@ -305,8 +305,33 @@ TEST(Giris, WebdekiGirisResmiIndirilipGosterilir) {
     PropertiesKur(ortam.properties.get());
     TfrmGirisEkrani dlg;
     dlg.FormShow();
-    EXPECT_EQ(dlg.resimKaynagi(), ortam.klasor + QStringLiteral("/Media/Giris.jpg"));
-    EXPECT_TRUE(QFile::exists(ortam.klasor + QStringLiteral("/Media/Giris.jpg")));
+    // Nothing waited for the server: the built-in picture is up and the
+    // server has not even been asked yet.
+    EXPECT_EQ(dlg.resimKaynagi(), QStringLiteral("giris_jpg"));
+    EXPECT_FALSE(sunucu.hasPendingConnections());
+    const QString beklenen = ortam.klasor + QStringLiteral("/Media/Giris.jpg");
+    for (int i = 0; i < 200 && dlg.resimKaynagi() != beklenen; ++i) QTest::qWait(25);
+    EXPECT_EQ(dlg.resimKaynagi(), beklenen);
+    EXPECT_TRUE(QFile::exists(beklenen));
+}
+
+TEST(Giris, SessizSunucuGirisiBeklemez) {
+    GirisOrtami ortam;
+    // A server that accepts and never answers (a dead company address).
+    QTcpServer sessiz;
+    ASSERT_TRUE(sessiz.listen(QHostAddress::LocalHost));
+    Kurulum k = Kurulum::oku(ortam.klasor);
+    k.firmaWeb = QStringLiteral("http://127.0.0.1:%1").arg(sessiz.serverPort());
+    ortam.properties = std::make_unique<TProperties>(k);
+    PropertiesKur(ortam.properties.get());
+    TfrmGirisEkrani dlg;
+    dlg.FormShow();
+    // Filled and usable at once, with the built-in picture.
+    EXPECT_EQ(dlg.resimKaynagi(), QStringLiteral("giris_jpg"));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("lblTerminal"))->text(), QStringLiteral("Terminal : 2"));
+    EXPECT_FALSE(sessiz.hasPendingConnections());
+    QTest::qWait(200);
+    EXPECT_EQ(dlg.resimKaynagi(), QStringLiteral("giris_jpg"));
 }
 
 TEST(Giris, SunucudaYeniSurumVarsaGirisYerineSihirbazCalisir) {

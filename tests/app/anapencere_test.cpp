@@ -14,9 +14,9 @@
 
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmUserPasswordChange.h"
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {

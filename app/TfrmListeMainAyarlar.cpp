@@ -13,7 +13,7 @@
 #include "core/db/Query.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 
 void TfrmListeMain::AyarlariYukle() {
     TProperties& p = Properties();

@@ -1,5 +1,5 @@
 // Columns of the report grids that are built at run time.
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridYardimci.h"
 

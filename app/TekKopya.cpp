@@ -1,4 +1,4 @@
-#include "core/main/TekKopya.h"
+#include "app/TekKopya.h"
 
 #include <QCryptographicHash>
 #include <QDir>

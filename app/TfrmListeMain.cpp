@@ -1,4 +1,4 @@
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,7 +32,7 @@
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmUserPasswordChange.h"
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 #include "core/config/Renk.h"
 #include "core/main/SayfaKayit.h"
 #include "core/ui/AnaForm.h"

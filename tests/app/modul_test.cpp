@@ -8,7 +8,7 @@
 #include "core/login/GirisOrtami.h"
 #include "core/login/OnlineMusteri.h"
 #include "core/main/SayfaKayit.h"
-#include "core/main/TfrmListeMain.h"
+#include "app/TfrmListeMain.h"
 #include "core/ui/Grid.h"
 #include "support/ScriptedDialogs.h"
 

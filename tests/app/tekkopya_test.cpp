@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QUuid>
 
-#include "core/main/TekKopya.h"
+#include "app/TekKopya.h"
 
 TEST(TekKopya, IkinciBaslangicIlkiniOneGetirirFarkliYolCalisir) {
     const QString yol = QStringLiteral("/opt/siparis/siparis|/srv/kurulum-") + QUuid::createUuid().toString();

@@ -1,4 +1,4 @@
-#include "core/main/Guncelleyici.h"
+#include "core/guncelleme/Guncelleyici.h"
 
 namespace {
 Guncelleyici* current = nullptr;
