@@ -67,8 +67,10 @@ struct Ortam {
         info.applicationName = QStringLiteral("PLS01.t1.v1");  // the representative of C0002
         c->open(info);
         siparisDosyalari(*c);
-        const db::DataSet d = c->select(
-            QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % 4999 = 7 ORDER BY STOK_ID LIMIT %1").arg(kSatir));
+        // 200 products spread over the whole catalogue, whatever its size.
+        const int adim = qMax(1, c->scalar(QStringLiteral("SELECT max(STOK_ID) FROM tb_stoksabit")).toInt() / (kSatir + 1));
+        const db::DataSet d = c->select(QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % :a = 1"
+                                                       " ORDER BY STOK_ID LIMIT %1").arg(kSatir), {{"a", adim}});
         for (int i = 0; i < d.recordCount(); ++i) urunler << d.value(i, 0).toString();
         if (urunler.size() != kSatir) throw db::DbError(QStringLiteral("ürün eksik"));
         c->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{"c", kCari}});

@@ -54,8 +54,9 @@ QString TTabArama::aktifStokKodu() const {
 bool TTabArama::vrtkontrol() const {
     for (const QComboBox* c : {cmbAna, cmbAlt1, cmbAlt2, cmbMarka, cmbModel, cmbAracMarka})
         if (!c->currentText().isEmpty()) return true;
+    // A text of control characters only is no criterion: nothing of it is searched.
     for (const QLineEdit* e : {edtHizliArama, edtGrupKodu, edtOrjinalKodu, edtMuadil, edtTamamlayici})
-        if (!e->text().isEmpty()) return true;
+        if (!AramaMetni(e->text()).isEmpty()) return true;
     if (cmbDurum->currentIndex() >= 0) return true;
     return chkKmp->isChecked() || chkYeni->isChecked() || chkLDYedek->isChecked();
 }
@@ -80,17 +81,18 @@ int TTabArama::aktifSure() const {
 arama::AramaKriterleri TTabArama::kriterler() const {
     const TProgramUser& u = ProgramUser();
     arama::AramaKriterleri k;
-    k.metin = edtHizliArama->text();
-    k.marka = cmbMarka->currentText();
+    // Control characters of typed texts never reach the database.
+    k.metin = AramaMetni(edtHizliArama->text());
+    k.marka = AramaMetni(cmbMarka->currentText());
     k.cariKod = u.CariKodu;
     // The first item of the main categories ("TÜMÜ") is no criterion.
     k.anaGrup = cmbAna->currentIndex() <= 0 ? QString() : seciliDeger(cmbAna);
     k.altGrup1 = seciliDeger(cmbAlt1);
     k.altGrup2 = seciliDeger(cmbAlt2);
-    k.aracMarka = cmbAracMarka->currentText();
-    k.aracModel = cmbModel->currentText();
-    k.muadil = edtMuadil->text();
-    k.tamamlayici = edtTamamlayici->text();
+    k.aracMarka = AramaMetni(cmbAracMarka->currentText());
+    k.aracModel = AramaMetni(cmbModel->currentText());
+    k.muadil = AramaMetni(edtMuadil->text());
+    k.tamamlayici = AramaMetni(edtTamamlayici->text());
     k.stokDurum = seciliDeger(cmbDurum);
     k.kampanya = chkKmp->isChecked();
     k.yeni = chkYeni->isChecked();
@@ -111,14 +113,21 @@ void TTabArama::actBulExecute() {
     aramaSayfasiniOneGetir();
     pgcAna->setCurrentWidget(tabStokListesi);
 
-    const QString metin = edtHizliArama->text();
     const arama::AramaKriterleri kriter = kriterler();
+    const QString metin = kriter.metin;
 
     if (!Properties().TIVHost && !DataListeModul().BaglantiKontrol()) return;
     if (!vrtkontrol()) {
         MesajGoster(kKriterYok, 1);
         return;
     }
+    // The member list of a complementary group may be long; typed criteria may not.
+    for (const QString* t : {&kriter.metin, &kriter.marka, &kriter.anaGrup, &kriter.altGrup1, &kriter.altGrup2,
+                             &kriter.aracMarka, &kriter.aracModel, &kriter.muadil})
+        if (t->size() > kEnUzunAramaKriteri) {
+            MesajGoster(AramaKriteriUzunMesaji(), 1);
+            return;
+        }
 
     ui::preloaderGoster();
     listeyiKapat();

@@ -139,7 +139,12 @@ void TfrmStokMuadil::MarkalariYukle() {
 
 void TfrmStokMuadil::MuadilAra() {
     db::Query q(c_, QStringLiteral("EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"));
-    q.setParam(QStringLiteral("METIN"), TurkceKarakterCevir(edtHizli2->text()));
+    const QString metin = AramaMetni(edtHizli2->text());
+    if (metin.size() > kEnUzunAramaKriteri) {
+        MesajGoster(AramaKriteriUzunMesaji(), 1);
+        return;
+    }
+    q.setParam(QStringLiteral("METIN"), TurkceKarakterCevir(metin));
     q.setParam(QStringLiteral("MARKA"), cmbMarka->currentIndex() > 0 ? cmbMarka->currentText() : QString());
     q.setParam(QStringLiteral("MUADILID"), edtMuadil->text());
     q.open();

@@ -16,6 +16,7 @@
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
+#include "core/ui/DialogService.h"
 #include "core/util/Metin.h"
 
 TBaseRehberForm::TBaseRehberForm(db::Connection& dbSirket, QWidget* parent)
@@ -144,6 +145,12 @@ QString TBaseRehberForm::SQLOlustur() const {
 }
 
 void TBaseRehberForm::Listele() {
+    // An over-long text is refused before anything changes.
+    for (const auto* f : fields_)
+        if (AramaMetni(f->text()).size() > kEnUzunAramaKriteri) {
+            MesajGoster(AramaKriteriUzunMesaji(), 1);
+            return;
+        }
     // A closed query shows no rows: a search that fails leaves nothing to choose.
     listed_ = false;
     qryRehber.close();
@@ -153,7 +160,7 @@ void TBaseRehberForm::Listele() {
     qryRehber.addLine(SQLOlustur());
     const QString fn = qryRehber.connection().dialect().function(QStringLiteral("af_EngChange"));
     for (int i = 0; i < fields_.size(); ++i) {
-        const QString text = fields_.at(i)->text();
+        const QString text = AramaMetni(fields_.at(i)->text());
         if (text.isEmpty()) continue;
         // The typed text only ever travels as a parameter value.
         const QString param = QStringLiteral("ARA%1").arg(i);

@@ -113,6 +113,11 @@ void TCariPaneli::btnAraCariClick() {
         btnAraCari->setChecked(suzgec_ == Suzgec::Ara);
         return;
     }
+    if (AramaMetni(edtSepetCari->text()).size() > kEnUzunAramaKriteri) {
+        btnAraCari->setChecked(suzgec_ == Suzgec::Ara);
+        MesajGoster(AramaKriteriUzunMesaji(), 1);
+        return;
+    }
     suzgec_ = Suzgec::Ara;
     btnSepetCari->setChecked(false);
     btnOnlineCari->setChecked(false);
@@ -121,7 +126,7 @@ void TCariPaneli::btnAraCariClick() {
 }
 
 QString TCariPaneli::araDeseni() const {
-    return QStringLiteral("%") + TurkceKarakterCevir(edtSepetCari->text()) + QStringLiteral("%");
+    return QStringLiteral("%") + TurkceKarakterCevir(AramaMetni(edtSepetCari->text())) + QStringLiteral("%");
 }
 
 QString TCariPaneli::sorguMetni() const {

@@ -74,6 +74,22 @@ QString YaziyaCevir(int mode, double amount) {
 
 QString TurkceKarakterCevir(const QString& text) { return harfleriDegistir(text, kTurkce, kYerine); }
 
+QString AramaMetni(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            out += c;
+        else if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f')
+            out += QLatin1Char(' ');
+    }
+    return out;
+}
+
+QString AramaKriteriUzunMesaji() {
+    return QStringLiteral("Arama kriteri çok uzun. En fazla %1 karakter yazabilirsiniz.").arg(kEnUzunAramaKriteri);
+}
+
 QString TurkceKarakterGeriCevir(const QString& text) {
     return harfleriDegistir(text, kYerine, kTurkce);
 }

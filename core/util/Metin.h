@@ -15,6 +15,15 @@ QString TurkceKarakterCevir(const QString& text);
 // Its inverse (þÞÝýÐð -> ŞşİıĞğ), for engines that store ordinary Unicode text.
 QString TurkceKarakterGeriCevir(const QString& text);
 
+// A typed search or look-up text as it goes to the database: blanks of
+// control kind (tab, line breaks) become blanks, every other control
+// character (NUL among them, which the engine would read as the end of the
+// text) is dropped.
+QString AramaMetni(const QString& text);
+// The longest search criterion taken; longer ones get AramaKriteriUzunMesaji.
+constexpr int kEnUzunAramaKriteri = 200;
+QString AramaKriteriUzunMesaji();
+
 // Replaces every occurrence of one character, in place.
 void KarakterDegistir(QString& text, QChar character, QChar replacement);
 

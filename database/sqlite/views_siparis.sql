@@ -11,6 +11,8 @@
 -- The sums are taken unrounded, in the factor order of vw_katalog_sepet, and
 -- each amount is rounded once to 2 decimals: the rounding of the basket
 -- totals (ap_Sepet), so an order carries the totals its basket showed.
+-- F and P are written out in each sum: a subquery of per-line factors would
+-- be materialised over the lines of every order.
 CREATE VIEW vw_siparis_toplam AS
 SELECT t.siparis_no, t.cari_kodu, t.KALEMADEDI,
        round(t.BRUT, 2) AS brut_toplam,
@@ -24,17 +26,19 @@ SELECT t.siparis_no, t.cari_kodu, t.KALEMADEDI,
          AS genel_isk3t,
        round(t.SATIRISK, 2) AS satir_isk
   FROM (SELECT s.siparis_no, s.cari_kodu, s.genel_isk1o AS g1, s.genel_isk2o AS g2, s.genel_isk3o AS g3,
-               count(d.inckeyno) AS KALEMADEDI,
-               ifnull(sum(d.miktar * d.brutfiyat), 0) AS BRUT,
-               ifnull(sum(d.miktar * d.brutfiyat * (1 - d.P)), 0) AS SATIRISK,
-               ifnull(sum(d.miktar * d.brutfiyat * (1 - d.F * d.P)), 0) AS ISK,
-               ifnull(sum(d.miktar * d.brutfiyat * d.F * d.P * d.kdv_orani / 100.0), 0) AS KDV
+               count(l.inckeyno) AS KALEMADEDI,
+               ifnull(sum(l.miktar * l.brutfiyat), 0) AS BRUT,
+               ifnull(sum(l.miktar * l.brutfiyat
+                 * (1 - ((1 - l.isk1 / 100.0) * (1 - l.isk2 / 100.0) * (1 - l.isk3 / 100.0)
+                   * (1 - l.isk4 / 100.0) * (1 - l.isk5 / 100.0) * (1 - l.isk6 / 100.0)))), 0) AS SATIRISK,
+               ifnull(sum(l.miktar * l.brutfiyat
+                 * (1 - ((1 - s.genel_isk1o / 100.0) * (1 - s.genel_isk2o / 100.0) * (1 - s.genel_isk3o / 100.0))
+                      * ((1 - l.isk1 / 100.0) * (1 - l.isk2 / 100.0) * (1 - l.isk3 / 100.0)
+                   * (1 - l.isk4 / 100.0) * (1 - l.isk5 / 100.0) * (1 - l.isk6 / 100.0)))), 0) AS ISK,
+               ifnull(sum(l.miktar * l.brutfiyat
+                 * ((1 - s.genel_isk1o / 100.0) * (1 - s.genel_isk2o / 100.0) * (1 - s.genel_isk3o / 100.0))
+                 * ((1 - l.isk1 / 100.0) * (1 - l.isk2 / 100.0) * (1 - l.isk3 / 100.0)
+                   * (1 - l.isk4 / 100.0) * (1 - l.isk5 / 100.0) * (1 - l.isk6 / 100.0)) * l.kdv_orani / 100.0), 0) AS KDV
           FROM tb_siparis s
-          LEFT JOIN (SELECT l.inckeyno, l.siparis_no, l.cari_kodu, l.miktar, l.brutfiyat, l.kdv_orani,
-                            (1 - h.genel_isk1o / 100.0) * (1 - h.genel_isk2o / 100.0) * (1 - h.genel_isk3o / 100.0) AS F,
-                            (1 - l.isk1 / 100.0) * (1 - l.isk2 / 100.0) * (1 - l.isk3 / 100.0)
-                            * (1 - l.isk4 / 100.0) * (1 - l.isk5 / 100.0) * (1 - l.isk6 / 100.0) AS P
-                       FROM tb_siparisdetay l
-                       JOIN tb_siparis h ON h.siparis_no = l.siparis_no) d
-                 ON d.siparis_no = s.siparis_no AND d.cari_kodu = s.cari_kodu
+          LEFT JOIN tb_siparisdetay l ON l.siparis_no = s.siparis_no AND l.cari_kodu = s.cari_kodu
          GROUP BY s.siparis_no) t;

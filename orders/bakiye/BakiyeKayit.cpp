@@ -13,6 +13,10 @@
 #include "core/ui/Grid.h"
 #include "orders/bakiye/BakiyeIslem.h"
 #include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
+#include "orders/bakiye/TtabBakiyeIslemleri.h"
+#include "orders/satisdestek/SatisDestekUzantilari.h"
+#include "orders/satisdestek/TtabSatisDestek.h"
+#include "core/main/SayfaKayit.h"
 #include "orders/takip/TtabSiparis.h"
 
 void siparisIslemleriAc(TtabSiparis& sayfa) {
@@ -55,6 +59,17 @@ void bakiyeSepeteEkle(TtabSiparis& sayfa) {
 }
 
 void bakiyeKaydet() {
+    satisdestek::uzantiEkle([](TtabSatisDestek& s, MainContext&) {
+        s.altSayfaEkle(new TtabIslemler(&s), QStringLiteral("İşlemler"));
+        s.altSayfaEkle(new TtabBakiyeIslemleri(&s), QStringLiteral("Sipariş Bakiye İşlemleri"));
+    });
+    // The order transfer's follow-up and the "Sevke Hazır" list open the merging dialog through the main window.
+    SayfaKayit::ortak().girisIsiEkle([](MainContext& ctx) {
+        ctx.saglayicilar().siparisBirlestir = [] { siparisBirlestirmeAc(); };
+        ctx.saglayicilar().siparisBirlestirCari = [](const QString& cari, bool bakiyeIslem) {
+            siparisBirlestirmeAc(cari, bakiyeIslem);
+        };
+    });
     TtabSiparis::uzantilar().append([](TtabSiparis& s) {
         QPointer<TtabSiparis> p(&s);
         auto guvenli = [p](void (*is)(TtabSiparis&)) {

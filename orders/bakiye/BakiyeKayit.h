@@ -3,7 +3,9 @@
 class TtabSiparis;
 
 // Attaches the balance operations to the order page's "Sipariş Bakiyeleri"
-// ("Sipariş İşlemleri", "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)").
+// ("Sipariş İşlemleri", "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"),
+// adds the sub-pages "İşlemler" and "Sipariş Bakiye İşlemleri" to the
+// sales-support page and answers the main window's merging requests.
 // siparisSayfalariniKaydet() calls it.
 void bakiyeKaydet();
 

@@ -50,7 +50,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const db::DataSet& bakiyeler, boo
     setObjectName(QStringLiteral("frmSiparisBakiyeIslem"));
     setWindowTitle(QStringLiteral("Sipariş Bakiye İşlemleri"));
     bakiye::anaPencereRengi(this);
-    resize(1100, 520);
+    resize(1300, 520);
     auto* v = new QVBoxLayout(this);
 
     grdSiparisBakiyeIslemView = new QTableWidget(0, SutunSayisi, this);
@@ -64,8 +64,9 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const db::DataSet& bakiyeler, boo
     grdSiparisBakiyeIslemView->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdSiparisBakiyeIslemView->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSiparisBakiyeIslemView->verticalHeader()->setVisible(false);
+    grdSiparisBakiyeIslemView->setWordWrap(false);
     grdSiparisBakiyeIslemView->horizontalHeader()->setStretchLastSection(true);
-    const int genislik[SutunSayisi] = {75, 120, 110, 200, 110, 90, 50, 60, 75, 90, 80, 200};
+    const int genislik[SutunSayisi] = {85, 135, 110, 230, 110, 90, 55, 60, 90, 95, 80, 220};
     for (int i = 0; i < SutunSayisi; ++i) grdSiparisBakiyeIslemView->setColumnWidth(i, genislik[i]);
     grdSiparisBakiyeIslemView->setColumnHidden(NetTutar, true);
     grdSiparisBakiyeIslemView->setColumnHidden(Bakiye, !bakiyeGorunur);

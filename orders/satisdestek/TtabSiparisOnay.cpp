@@ -184,10 +184,19 @@ void TtabSiparisOnay::yenile() {
     } catch (const std::exception&) {
         return;  // a failed reload keeps the last list
     }
+    const int odak = odakSiparisNo();
     grdSiparisOnay->setVeri(std::move(d));
     emit yenilendi();
     const int n = grdSiparisOnay->kayitSayisi();
-    if (n == 0 || (UygulamaAktif && bakiliyor())) return;
+    if (n == 0) return;
+    if (UygulamaAktif && bakiliyor()) {
+        // The user keeps the order he was on.
+        const db::DataSet& v = grdSiparisOnay->veri();
+        const int alan = v.fieldIndex(QStringLiteral("siparis_no"));
+        for (int r = 0; r < n && odak >= 0; ++r)
+            if (v.value(r, alan).toInt() == odak) grdSiparisOnay->setAktifVeriSatiri(r);
+        return;
+    }
     const QList<int> sira = grdSiparisOnay->siraliVeriSatirlari();
     grdSiparisOnay->setAktifVeriSatiri(sira.last());
     const db::DataSet& v = grdSiparisOnay->veri();

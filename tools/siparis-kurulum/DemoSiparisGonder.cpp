@@ -42,6 +42,18 @@ void Uretici::siparisGonderVerisi() {
         cari->ekle(kilit == 0 ? "B" : "C", 0, m.kod);
         ++kilit;
     }
+    // The freight-limit customer's basket, written by the representative: two
+    // small lines, well below the freight limit.
+    db_.calistir(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '%1'").arg(musteri_[1].kod));
+    auto sp = komut("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,"
+                    " kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani) VALUES (?,?,?,'E',?,1,0,?,'',0,1,?)");
+    int kucuk = 0;
+    for (int i = 0; i < urunSayisi_ && kucuk < 2; ++i) {
+        const Urun& u = urun_[std::size_t(i)];
+        if (u.liste < 40 || u.liste > 250 || u.doviz != 0 || u.br1 != 1 || kampanya_.count(i)) continue;
+        sp->ekle(musteri_[1].kod, stokKodu(i), 2.0, plasiyerGirisi().kod, plasiyerGirisi().kod, an(bugun_, 36000 + kucuk));
+        ++kucuk;
+    }
     // Several shipping branches (the branch question), the freight charge.
     db_.calistir(QStringLiteral("UPDATE tb_ayarlar SET IS_COKLUSUBE = 1, NAKLIYE_TUTAR = 150"));
     // Failed transfers of today, with the ERP's answer.

@@ -5,7 +5,8 @@
 -- The product list of the search page, priced for customer CARIKOD
 -- (columns: vw_katalog_liste). All given criteria must hold:
 --   METIN        every word of the text occurs somewhere in the product code,
---                manufacturer code, name, brand or previous code, ignoring
+--                manufacturer code, name or previous code, or begins a word of
+--                the brand (blanks, -, . and / separate its words), ignoring
 --                letter case and the Turkish letters (af_EngChange); a word of
 --                two letters begins a word there, a word of one letter stands
 --                alone; a word listed as a misspelling in tb_robot is replaced
@@ -32,6 +33,12 @@
 -- indexes (TB_STOKARAMA, TB_STOKKODARAMA) or the index of the most selective
 -- criterion, and prices are computed for the chosen rows only.
 
+-- Criteria longer than the program takes (the client's limit) are refused
+-- with a message of their own, not with the engine's pattern errors.
+SELECT raise_error('Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.')
+ WHERE max(length(ifnull(:METIN, '')), length(ifnull(:MARKA, '')), length(ifnull(:ANAGRUP, '')),
+           length(ifnull(:ALTGRUP1, '')), length(ifnull(:ALTGRUP2, '')), length(ifnull(:ARACMARKA, '')),
+           length(ifnull(:ARACMODEL, '')), length(ifnull(:MUADIL, ''))) > 200;
 -- @ata
 SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10), ' '), char(13), ' '))
          AS METIN_TEMIZ,
@@ -181,13 +188,28 @@ SELECT u.STOK_ID, 1
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- The words anywhere in the text of the product.
+-- The words anywhere in the text of the product, but in the brand only as
+-- the beginning of one of its words: the index finds a word inside any field,
+-- so a product that has a word only inside its brand ("fren" in DORFREN) is
+-- left out.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 2
   FROM TB_STOKARAMA x
   JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
+  JOIN tb_stoksabit s ON s.STOK_ID = u.STOK_ID
  WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+   AND NOT EXISTS (
+     SELECT 1 FROM (SELECT CASE length(k.kelime) WHEN 1 THEN ' ' || k.kelime || ' '
+                                                 WHEN 2 THEN ' ' || k.kelime
+                                                 ELSE k.kelime END AS parca
+                      FROM temp.liste_kelime k) w
+      WHERE instr(' ' || af_EngChange(ifnull(s.STOK_KODU, '') || ' ' || ifnull(s.URETICI_KODU, '') || ' ' ||
+                                      ifnull(s.STOK_ADI, '') || ' ' || ifnull(s.ONCEKI_KOD, '')) || ' ',
+                  w.parca) = 0
+        AND instr(' ' || replace(replace(replace(af_EngChange(ifnull(s.MARKA, '')), '-', ' '), '.', ' '), '/', ' ')
+                      || ' ',
+                  ' ' || ltrim(w.parca)) = 0)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
 -- Without a text the most selective criterion leads.

@@ -246,6 +246,32 @@ TEST_F(Arama, KotuMetinlerCokertmezParametreOlarakGider) {
     EXPECT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A300"));
 }
 
+// Control characters of a typed text never reach the engine (a NUL would end
+// the text there), and an over-long criterion gets the program's own message.
+TEST_F(Arama, KontrolKarakterleriAtilirUzunKriterReddedilir) {
+    QString nullu = QStringLiteral("BALA");
+    nullu += QChar(0);
+    nullu += QStringLiteral("TA");
+    sayfa->edtHizliArama->setText(nullu);
+    sayfa->actBulExecute();
+    ASSERT_EQ(sayfa->qryListe().recordCount(), 1);
+    EXPECT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A100"));
+
+    sayfa->edtHizliArama->setText(QString(1, QChar(0)));
+    sayfa->actBulExecute();
+    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("En az bir kriter seçmelisiniz...")});
+    EXPECT_EQ(sayfa->qryListe().recordCount(), 1);  // not every product
+
+    dlg.messages.clear();
+    const int loglar = logSayisi();
+    sayfa->edtHizliArama->setText(QString(100 * 1024, QLatin1Char('A')));
+    sayfa->actBulExecute();
+    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.")});
+    EXPECT_EQ(dlg.messages.value(0).kind, 1);
+    EXPECT_EQ(logSayisi(), loglar);
+    EXPECT_TRUE(sayfa->btnBul->isEnabled());
+}
+
 TEST_F(Arama, YazilanBuyukHarfOlur) {
     sayfa->edtHizliArama->setFocus();
     // Typed one key at a time (with Turkish letters QTest cannot type).

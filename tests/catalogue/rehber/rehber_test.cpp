@@ -176,6 +176,25 @@ TEST_F(Rehber, TypedTextMatchesAnywhereAfterFoldingAndAllFilledFieldsMustMatch) 
     EXPECT_TRUE(dialogs.shownDialogs.filter("frmHata").isEmpty());
 }
 
+TEST_F(Rehber, ControlCharactersAreDroppedAndOverLongTextIsRefused) {
+    QString nullu = QStringLiteral("isi");
+    nullu += QChar(0);
+    nullu += QStringLiteral("k");
+    onForm(dialogs, [&](TBaseRehberForm* f) {
+        f->aramaAlani("cari_isim")->setText(nullu);
+        f->btnBulClick();
+        EXPECT_EQ(column(f->grdRehber, "cari_kod"), QStringList{"C200"});
+        f->aramaAlani("cari_isim")->setText(QString(100 * 1024, QLatin1Char('o')));
+        f->btnBulClick();
+        EXPECT_EQ(column(f->grdRehber, "cari_kod"), QStringList{"C200"});  // the list stays
+        f->reject();
+    });
+    TRehber r(tdb.connection());
+    EXPECT_EQ(r.RehberCreate(rbCari, false), "");
+    EXPECT_EQ(dialogs.texts(), QStringList{"Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz."});
+    EXPECT_TRUE(dialogs.shownDialogs.filter("frmHata").isEmpty());
+}
+
 TEST_F(Rehber, KeysChooseSearchAndCancelAsTheUserExpects) {
     // Enter in a search field searches; Enter in the grid chooses the focused row.
     onForm(dialogs, [&](TBaseRehberForm* f) {

@@ -213,6 +213,18 @@ TEST_F(QueryTest, RewritingKeepsTheLiteralsAroundARemovedPieceApart) {
               "SELECT 'a', IFNULL(x,0) FROM T");
 }
 
+// A bound text reaches the engine whole: nothing is cut at a NUL inside it.
+TEST_F(QueryTest, BoundTextWithANulInsidePassesWhole) {
+    QString t = QStringLiteral("a");
+    t += QChar(0);
+    t += QStringLiteral("b");
+    EXPECT_EQ(c.scalar("SELECT :X", {{"X", t}}).toString(), t);
+    c.execute("INSERT INTO tb_not (metin) VALUES (:M)", {{"M", t}});
+    EXPECT_EQ(c.scalar("SELECT metin FROM tb_not").toString(), t);
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM tb_not WHERE metin = :M", {{"M", "a"}}).toInt(), 0);
+    EXPECT_EQ(c.scalar("SELECT count(*) FROM tb_not WHERE metin = :M", {{"M", t}}).toInt(), 1);
+}
+
 TEST_F(QueryTest, AppliedFunctionsReadTheirTables) {
     addCustomer("C1", "Bir");
     addCustomer("C2", "İki");

@@ -61,6 +61,46 @@ TEST_F(Arama, TextMatchesCodesAndNamesWhateverTheCaseAndTurkishLetters) {
     }
 }
 
+// A word of the text matches a brand only as a whole word or the beginning of
+// one: "fren" is no word of the supplier DORFREN. Codes match as before.
+TEST_F(Arama, WordsMatchBrandNamesOnlyAtTheBeginningOfAWord) {
+    v.urun("DF-1", "DİSK", "Q1", "DORFREN", 60);
+    v.urun("DF-2", "KAMPANA", "Q2", "DOR-FREN", 60);
+    v.urun("KFREN-3", "PABUÇ", "Q3", "TRW", 60);
+    const struct {
+        const char* metin;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"fren", {"BR-1", "DF-2", "KFREN-3"}},  // a name word, a brand word, inside a code
+        {"dor", {"DF-1", "DF-2"}},              // a brand begins with it
+        {"dorfren", {"DF-1"}},
+        {"orfre", {}},
+        {"disk dorf", {"DF-1"}},
+        {"balatası trw", {"BR-1"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        QStringList kodlar = KatalogVeri::kodlar(v.liste(QString::fromUtf8(d.metin)));
+        kodlar.sort();
+        EXPECT_EQ(kodlar, d.beklenen);
+    }
+}
+
+TEST_F(Arama, OverLongCriteriaAreRefusedWithTheProgramsMessage) {
+    const QString uzun(100 * 1024, QLatin1Char('0'));
+    for (const char* ad : {"METIN", "ANAGRUP", "MARKA"}) {
+        SCOPED_TRACE(ad);
+        try {
+            v.ac(QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                                ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"),
+                 {{"CARIKOD", "C1"}, {ad, uzun}});
+            ADD_FAILURE() << "listelendi";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz."));
+        }
+    }
+}
+
 TEST_F(Arama, SearchSyntaxInTheTextIsOrdinaryText) {
     v.urun("Q\"1\"", "CONTA NOT NEAR(5) 2*3 ^X", "", "TRW", 1);
     for (const char* m : {"\"1\"", "NOT", "near(5)", "2*3", "^x", "Q\"1"}) {

@@ -1,0 +1,170 @@
+#include "orders/bakiye/TtabBakiyeIslemleri.h"
+
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/DataListeModul.h"
+#include "core/MainContext.h"
+#include "core/errors/HataYakala.h"
+#include "core/login/Oturum.h"
+#include "core/login/TProgramUser.h"
+#include "core/ui/DialogService.h"
+#include "core/ui/Excel.h"
+#include "core/ui/Grid.h"
+#include "orders/bakiye/BakiyeIslem.h"
+#include "orders/bakiye/TfrmSiparisKapatma.h"
+#include "orders/birlestirme/TfrmSiparisBirlestirme.h"
+
+namespace {
+
+QWidget* anaPencere() { return mainContext() ? mainContext()->anaPencere() : nullptr; }
+
+template <class F>
+auto guvenli(QObject* gonderen, F f) {
+    return [gonderen, f] {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            HataYakala(gonderen, e);
+        }
+    };
+}
+
+QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
+    auto* b = new QPushButton(baslik, p);
+    b->setObjectName(QLatin1String(ad));
+    b->setMinimumHeight(32);
+    return b;
+}
+
+}  // namespace
+
+void siparisBirlestirmeAc() {
+    TfrmSiparisBirlestirme f(anaPencere());
+    dialoglar().calistir(&f);
+}
+
+void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem) {
+    TfrmSiparisBirlestirme f(anaPencere());
+    f.cariIcinAc(cariKodu, bakiyeIslem);
+    dialoglar().calistir(&f);
+}
+
+TtabBakiyeIslemleri::TtabBakiyeIslemleri(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tabSiparisBakiyeIslemleri"));
+    auto* v = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    btnYenile = dugme(this, "btnYenile", QStringLiteral("Yenile"));
+    btnIslemleriKapat = dugme(this, "btnIslemleriKapat", QStringLiteral("İşlemleri Kapat"));
+    ust->addWidget(btnYenile);
+    ust->addWidget(btnIslemleriKapat);
+    ust->addStretch();
+    v->addLayout(ust);
+    grdBakiyeIslem = new ui::Grid(QStringLiteral("grdBakiyeIslemView"), this);
+    using ui::GridSutun;
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewCariKod"), QStringLiteral("Cari Kod"),
+                                               QStringLiteral("CARI_KOD"), 80));
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewCariIsim"),
+                                               QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), 200));
+    GridSutun tarih = GridSutun::metin(QStringLiteral("grdBakiyeIslemViewTarih"), QStringLiteral("Tarih"),
+                                       QStringLiteral("ISLEM_TARIH"), 75);
+    tarih.tur = ui::SutunTuru::Tarih;
+    grdBakiyeIslem->sutunEkle(tarih);
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewStokKodu"),
+                                               QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 110));
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewStokAdi"), QStringLiteral("Stok Adı"),
+                                               QStringLiteral("STOK_ADI"), 200));
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewSiparisNo"),
+                                               QStringLiteral("Sipariş No"), QStringLiteral("SIPARIS_NO"), 115));
+    grdBakiyeIslem->sutunEkle(GridSutun::sayi(QStringLiteral("grdBakiyeIslemViewKalanMiktar"),
+                                              QStringLiteral("Kalan Miktar"), QStringLiteral("KALAN_MIKTAR"),
+                                              QStringLiteral(",0.##"), 75));
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewIslem"), QStringLiteral("İşlem"),
+                                               QStringLiteral("ISLEM_ADI"), 70));
+    grdBakiyeIslem->sutunEkle(GridSutun::metin(QStringLiteral("grdBakiyeIslemViewNot"), QStringLiteral("Not"),
+                                               QStringLiteral("ACIKLAMA"), 260));
+    v->addWidget(grdBakiyeIslem, 1);
+
+    ppBakiyeIslem = new QMenu(this);
+    ppBakiyeIslem->setObjectName(QStringLiteral("ppBakiyeIslem"));
+    QAction* excel = ppBakiyeIslem->addAction(QStringLiteral("Excel'e Aktar"));
+    excel->setObjectName(QStringLiteral("mnBakiyeIslemExcel"));
+    grdBakiyeIslem->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdBakiyeIslem->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { ppBakiyeIslem->popup(grdBakiyeIslem->view()->viewport()->mapToGlobal(p)); });
+    connect(excel, &QAction::triggered, this, guvenli(this, [this] { ui::SaveToExcel(*grdBakiyeIslem, this); }));
+    connect(btnYenile, &QPushButton::clicked, this, guvenli(this, [this] { btnYenileClick(); }));
+    connect(btnIslemleriKapat, &QPushButton::clicked, this, guvenli(this, [this] { btnIslemleriKapatClick(); }));
+    connect(grdBakiyeIslem, &ui::Grid::ciftTiklandi, this, [this](int r, int) {
+        guvenli(this, [this, r] { grdBakiyeIslemViewCellDblClick(r); })();
+    });
+}
+
+void TtabBakiyeIslemleri::btnYenileClick() {
+    if (!OturumAcik) return;
+    grdBakiyeIslem->setVeri(bakiye::bakiyeIslemleri(DataListeModul().dbSirket));
+}
+
+void TtabBakiyeIslemleri::grdBakiyeIslemViewCellDblClick(int dataRow) {
+    const db::DataSet& d = grdBakiyeIslem->veri();
+    if (dataRow < 0 || dataRow >= d.recordCount()) return;
+    const QString cari = d.value(dataRow, QStringLiteral("CARI_KOD")).toString();
+    const QString islem = d.value(dataRow, QStringLiteral("ISLEM")).toString();
+    if (islem == QLatin1String(bakiye::kIptal)) {
+        TfrmSiparisKapatma f(anaPencere());
+        f.islemdenAc(cari);
+        dialoglar().calistir(&f);
+    } else if (islem == QLatin1String(bakiye::kSevk)) {
+        siparisBirlestirmeAc(cari, true);
+    }
+    btnYenileClick();
+}
+
+void TtabBakiyeIslemleri::btnIslemleriKapatClick() {
+    const db::DataSet& d = grdBakiyeIslem->veri();
+    if (d.recordCount() == 0) return;
+    if (!OnaySor(QStringLiteral("Sipariş Bakiye İşlemleri Kapatılacak Eminmisiniz.."))) return;
+    QList<qint64> anahtarlar;
+    for (int r = 0; r < d.recordCount(); ++r) anahtarlar << d.value(r, QStringLiteral("INC_KEY_NO")).toLongLong();
+    bakiye::islemleriKapat(DataListeModul().dbSirket, anahtarlar, ProgramUser().PlasiyerKodu);
+    MesajGoster(QStringLiteral("İşlemler tamamlandı.."), 0);
+    btnYenileClick();
+}
+
+TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tabIslemler"));
+    auto* g = new QGridLayout(this);
+    btnSiparisKapatma = dugme(this, "btnSiparisKapatma", QStringLiteral("Sipariş Kapatma"));
+    btnMarkaSiparisKapatma = dugme(this, "btnMarkaSiparisKapatma", QStringLiteral("Marka Bazında Sipariş Kapatma"));
+    btnSiparisIrsaliye = dugme(this, "btnSiparisIrsaliye", QStringLiteral("Sipariş İrsaliyeleştirme"));
+    btnMuadil = dugme(this, "btnMuadil", QStringLiteral("Muadil Ürün Tanımlama"));
+    btnTamamlayici = dugme(this, "btnTamamlayici", QStringLiteral("Tamamlayıcı Ürün Tanımlama"));
+    const QList<QPushButton*> dugmeler = {btnSiparisKapatma, btnMarkaSiparisKapatma, btnSiparisIrsaliye, btnMuadil,
+                                          btnTamamlayici};
+    for (int i = 0; i < dugmeler.size(); ++i) {
+        dugmeler[i]->setMinimumWidth(240);
+        g->addWidget(dugmeler[i], i, 0);
+    }
+    g->setRowStretch(dugmeler.size(), 1);
+    g->setColumnStretch(1, 1);
+    connect(btnSiparisKapatma, &QPushButton::clicked, this, guvenli(this, [] {
+                TfrmSiparisKapatma f(anaPencere());
+                dialoglar().calistir(&f);
+            }));
+    connect(btnMarkaSiparisKapatma, &QPushButton::clicked, this, guvenli(this, [] {
+                TfrmMarkaSiparisKapatma f(anaPencere());
+                dialoglar().calistir(&f);
+            }));
+    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, guvenli(this, [] { siparisBirlestirmeAc(); }));
+    connect(btnMuadil, &QPushButton::clicked, this, [] {
+        if (MainContext* c = mainContext()) c->muadilTanimlama();
+    });
+    connect(btnTamamlayici, &QPushButton::clicked, this, [] {
+        if (MainContext* c = mainContext()) c->tamamlayiciTanimlama();
+    });
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+class QMenu;
+class QPushButton;
+
+namespace ui {
+class Grid;
+}
+
+// Sub-page "Sipariş Bakiye İşlemleri" of the sales-support page: the active
+// balance decisions; a double-click carries one out (closing for a cancel,
+// the merging dialog for a shipment), "İşlemleri Kapat" closes the list.
+class TtabBakiyeIslemleri : public QWidget {
+    Q_OBJECT
+public:
+    explicit TtabBakiyeIslemleri(QWidget* parent = nullptr);
+
+    void btnYenileClick();
+    void grdBakiyeIslemViewCellDblClick(int dataRow);
+    void btnIslemleriKapatClick();
+
+    ui::Grid* grdBakiyeIslem = nullptr;  // grdBakiyeIslemView
+    QPushButton* btnYenile = nullptr;
+    QPushButton* btnIslemleriKapat = nullptr;
+    QMenu* ppBakiyeIslem = nullptr;
+};
+
+// Sub-page "İşlemler" of the sales-support page: the closing dialogs, the
+// order merging and the maintenance windows of the catalogue.
+class TtabIslemler : public QWidget {
+    Q_OBJECT
+public:
+    explicit TtabIslemler(QWidget* parent = nullptr);
+
+    QPushButton* btnSiparisKapatma = nullptr;
+    QPushButton* btnMarkaSiparisKapatma = nullptr;
+    QPushButton* btnSiparisIrsaliye = nullptr;
+    QPushButton* btnMuadil = nullptr;
+    QPushButton* btnTamamlayici = nullptr;
+};
+
+// The merging dialog, modal: empty, or for a customer (box filled, check
+// run, lines fetched; bakiyeIslem: only lines released for shipment).
+void siparisBirlestirmeAc();
+void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem);
