@@ -131,7 +131,7 @@ TEST(DataListeModul, YetkiSatiriGridSutunlariniGosterirVeGizler) {
                   {{QStringLiteral("R"), d.resim}, {QStringLiteral("M"), d.muadil}, {QStringLiteral("Q"), d.miktarGosterme}});
         TfrmListeMain w;
         baglan();
-        DataListeModul().YetkiYukle(QStringLiteral("C100"), 2);
+        YetkiYukle(DataListeModul(), QStringLiteral("C100"), 2);
         const std::string ne = std::to_string(d.resim) + std::to_string(d.muadil) + std::to_string(d.miktarGosterme);
         EXPECT_EQ(sutunGorunur(w, "grdAramaView", "grdAramaViewResim"), d.resim == 1) << ne;
         EXPECT_EQ(sutunGorunur(w, "grdSepetView", "grdSepetViewResim"), d.resim == 1) << ne;
