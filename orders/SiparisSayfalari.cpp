@@ -2,6 +2,7 @@
 
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
+#include "orders/aktarim/AktarimKayit.h"
 #include "orders/bakiye/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
@@ -27,4 +28,5 @@ void siparisSayfalariniKaydet() {
                  }});
     siparisTakipKaydet();
     bakiyeKaydet();
+    aktarimKaydet();
 }

@@ -28,11 +28,12 @@ double netFiyati(const FatKalem& k) {
     return n;
 }
 
-bool belgeVar(db::Connection& c, BelgeTipi tip, int sube, const QString& no) {
+// A number is the company's: no two documents of a kind share one, whatever
+// their branch (the lists that join lines to headers go by number alone).
+bool belgeVar(db::Connection& c, BelgeTipi tip, const QString& no) {
     const BelgeTablosu t = tablo(tip);
-    return !c.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE FTIRSIP = :F AND FATIRS_NO = :NO AND SUBE_KODU = :SUBE")
-                         .arg(QLatin1String(t.ust)),
-                     {{"F", QLatin1String(t.ftirsip)}, {"NO", no}, {"SUBE", sube}})
+    return !c.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE FTIRSIP = :F AND FATIRS_NO = :NO").arg(QLatin1String(t.ust)),
+                     {{"F", QLatin1String(t.ftirsip)}, {"NO", no}})
                 .isNull();
 }
 
@@ -59,7 +60,7 @@ QString numaraAl(db::Connection& c, BelgeTipi tip, int sube, const QString& seri
                              .toLongLong();
         if (n >= enBuyuk) throw NetOpenXHatasi(QStringLiteral("%1 serisinin numaraları tükendi.").arg(s));
         const QString no = s + QStringLiteral("%1").arg(n, hane, 10, QLatin1Char('0'));
-        if (!belgeVar(c, tip, sube, no)) {
+        if (!belgeVar(c, tip, no)) {
             t.commit();
             return no;
         }
@@ -354,7 +355,7 @@ void FaturaIc::kaydet() {
                                          .arg(kNumaraUzunlugu)
                                          .arg(ust_.belgeNo)
                                          .arg(ust_.belgeNo.size()));
-            if (belgeVar(c, tip_, sirket_.sube(), ust_.belgeNo))
+            if (belgeVar(c, tip_, ust_.belgeNo))
                 throw NetOpenXHatasi(QStringLiteral("%1 numaralı belge daha önce kaydedilmiş.").arg(ust_.belgeNo));
             toplamlariHesapla();
             ustYaz(c);

@@ -134,13 +134,16 @@ public:
     virtual FatKalem& kosulluKalem(int sira) = 0;
 
     // The next free number of a series (1 to 3 characters), 15 characters
-    // long. The number is reserved: two callers never get the same one, and a
-    // number whose document is never saved stays unused.
+    // long. Each branch counts a series on its own, passing over numbers a
+    // document of this kind already has in any branch. The number is
+    // reserved: two callers never get the same one, and a number whose
+    // document is never saved stays unused.
     virtual QString yeniNumara(const QString& seri) = 0;
 
     // Checks and saves the whole document in one transaction: either all of
     // it is in the ERP tables afterwards or nothing is. Refused: a number
-    // that is not 15 characters or is already used, an unknown customer or
+    // that is not 15 characters or is already used (by a document of this
+    // kind in any branch), an unknown customer or
     // product, a line with quantity 0, a document without lines. A document
     // is saved once; a second save is refused.
     virtual void kaydet() = 0;

@@ -80,6 +80,7 @@ DemoOzet Uretici::calistir() {
     seri->ekle(irsaliyeNo_, "3");
     seri->ekle(siparisNo_, "6");
     seri.reset();
+    erpSirketi();
     satir_.reset(), baslik_.reset(), ek_.reset(), ebelge_.reset(), kargo_.reset(), cahar_.reset(), cek_.reset(), pos_.reset();
     db_.calistir(QStringLiteral("COMMIT"));
     // Merged search-index segments answer faster; statistics help the planner.

@@ -92,6 +92,8 @@ private:
     void bakiyeOrnekleri();
     // DemoTakip.cpp
     void takipVerileri();
+    // DemoErp.cpp
+    void erpSirketi();
     // DemoSiparisGonder.cpp
     void siparisGonderVerisi();
     // DemoMesaj.cpp

@@ -88,10 +88,14 @@ TEST_F(NetOpenXTest, NumbersAreFifteenCharactersPerSeriesReservedAndSkipUsedOnes
     e.sql("INSERT INTO TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES"
           " (0, '6', 'A00000000000003', 'C200', '2026-12-01')");
     EXPECT_EQ(f->yeniNumara("A"), QStringLiteral("A00000000000004"));
-    // Dispatch notes and other branches count on their own.
+    // Dispatch notes count on their own; another branch has its own counter
+    // but passes over the numbers of this one.
     EXPECT_EQ(kernel->yeniFatura(*sirket, BelgeTipi::Irsaliye)->yeniNumara("A"), QStringLiteral("A00000000000001"));
     auto sube1 = kernel->sirketAc(e.giris(1));
-    EXPECT_EQ(kernel->yeniFatura(*sube1, BelgeTipi::MusteriSiparisi)->yeniNumara("A"), QStringLiteral("A00000000000001"));
+    e.sql("INSERT INTO TBLSIPAMAS (SUBE_KODU, FTIRSIP, FATIRS_NO, CARI_KODU, TARIH) VALUES"
+          " (0, '6', 'A00000000000001', 'C200', '2026-12-01')");
+    EXPECT_EQ(kernel->yeniFatura(*sube1, BelgeTipi::MusteriSiparisi)->yeniNumara("A"), QStringLiteral("A00000000000002"));
+    EXPECT_EQ(e.sayi("SELECT SON_NUMARA FROM TBLSERINO WHERE SUBE_KODU = 1 AND FTIRSIP = '6'"), 2);
 
     e.sql("INSERT INTO TBLSERINO (SUBE_KODU, FTIRSIP, SERI, SON_NUMARA) VALUES (0, '6', 'IST', 41)");
     EXPECT_EQ(f->yeniNumara("IST"), QStringLiteral("IST000000000042"));
