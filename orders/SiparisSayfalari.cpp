@@ -8,6 +8,7 @@
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
 #include "orders/siparis/SiparisGonder.h"
+#include "orders/siparisdetay/SiparisDetayKayit.h"
 #include "orders/takip/TtabSiparis.h"
 
 SiparisKancalari& siparisKancalari() {
@@ -27,6 +28,7 @@ void siparisSayfalariniKaydet() {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();
+    siparisDetayKaydet();
     bakiyeKaydet();
     aktarimKaydet();
 }

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/db/Connection.h"
+#include "core/db/TurkishText.h"
 #include "core/errors/HataYakala.h"
 #include "core/ui/AnaForm.h"
 #include "core/ui/Excel.h"
@@ -89,6 +91,11 @@ TBaseRehberForm::TBaseRehberForm(db::Connection& dbSirket, QWidget* parent)
     buttons->addWidget(btnHayir);
     auto* bottom = new QHBoxLayout(pnlAlt);
     bottom->setContentsMargins(6, 6, 6, 6);
+    lblDahaFazla = new QLabel(pnlAlt);
+    lblDahaFazla->setObjectName(QStringLiteral("lblDahaFazla"));
+    lblDahaFazla->setTextFormat(Qt::PlainText);
+    lblDahaFazla->setStyleSheet(QStringLiteral("color: #a0522d;"));
+    bottom->addWidget(lblDahaFazla);
     bottom->addStretch();
     bottom->addWidget(Panel2);
 
@@ -138,7 +145,27 @@ QLineEdit* TBaseRehberForm::aramaAlani(const QString& field) const {
 QString TBaseRehberForm::SQLOlustur() const {
     QStringList names;
     for (const QLineEdit* e : fields_) names << e->objectName();
-    return QStringLiteral("select ") + names.join(u',') + QStringLiteral(" from ") + TableName;
+    // One row beyond the page tells that there are more.
+    const QString ust = sayfa_ > 0 ? qryRehber.connection().dialect().top(sayfa_ + 1) : QString();
+    return QStringLiteral("select ") + ust + names.join(u',') + QStringLiteral(" from ") + TableName;
+}
+
+void TBaseRehberForm::urunAramasi(int sayfa) { sayfa_ = sayfa; }
+
+int TBaseRehberForm::adayPenceresi() const { return sayfa_ * 4; }
+
+// A word the index finds more often than the window holds: the list may miss
+// rows beyond it, so the user is asked to narrow the search.
+bool TBaseRehberForm::pencereDoldu() {
+    for (const QString& sorgu : fts_) {
+        db::Query q(qryRehber.connection(),
+                    QStringLiteral("SELECT count(*) AS N FROM (SELECT rowid FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH :F%1)")
+                        .arg(qryRehber.connection().dialect().limit(adayPenceresi() + 1)));
+        q.setParam(QStringLiteral("F"), sorgu);
+        q.open();
+        if (q.field(QStringLiteral("N")).asInteger() > adayPenceresi()) return true;
+    }
+    return false;
 }
 
 void TBaseRehberForm::Listele() {
@@ -154,6 +181,7 @@ void TBaseRehberForm::Listele() {
     grdRehber->setVeri(db::DataSet());
     qryRehber.clearSql();
     qryRehber.clearParams();
+    fts_.clear();
     qryRehber.addLine(SQLOlustur());
     const QString fn = qryRehber.connection().dialect().function(QStringLiteral("af_EngChange"));
     for (int i = 0; i < fields_.size(); ++i) {
@@ -164,11 +192,34 @@ void TBaseRehberForm::Listele() {
         qryRehber.addLine(QStringLiteral("and %1(%2,'') like %1(:%3,'')")
                               .arg(fn, fields_.at(i)->objectName(), param));
         qryRehber.setParam(param, u'%' + TurkceKarakterCevir(text) + u'%');
+        // The code and the name are in the search index (three letters or more
+        // make a trigram): it narrows the rows before the exact LIKE above.
+        const QString alan = fields_.at(i)->objectName().toLower();
+        if (sayfa_ > 0 && (alan == QLatin1String("stok_kodu") || alan == QLatin1String("stok_adi")) &&
+            text.trimmed().size() >= 3) {
+            // The index answers in catalogue order and stops after a window of
+            // candidates, so a common word costs a page, not the catalogue.
+            const QString fts = QStringLiteral("FTS%1").arg(i);
+            const QString sorgu = QStringLiteral("\"") +
+                                  db::foldForSearch(text.trimmed()).replace(u'"', QStringLiteral("\"\"")) +
+                                  QStringLiteral("\"");
+            qryRehber.addLine(QStringLiteral("and STOK_ID IN (SELECT rowid FROM TB_STOKARAMA WHERE TB_STOKARAMA MATCH :%1%2)")
+                                  .arg(fts, qryRehber.connection().dialect().limit(adayPenceresi())));
+            qryRehber.setParam(fts, sorgu);
+            fts_ << sorgu;
+        }
     }
     if (!fKisit.isEmpty()) qryRehber.addLine(fKisit);
     if (!SortField.isEmpty()) qryRehber.addLine(QStringLiteral(" ORDER BY ") + SortField);
+    if (sayfa_ > 0) qryRehber.addLine(qryRehber.connection().dialect().limit(sayfa_ + 1));
     qryRehber.open();
-    grdRehber->setVeri(qryRehber.dataSet());
+    db::DataSet rows = qryRehber.dataSet();
+    dahaFazla_ = sayfa_ > 0 && (rows.recordCount() > sayfa_ || pencereDoldu());
+    if (dahaFazla_) rows.removeRow(rows.recordCount() - 1);
+    lblDahaFazla->setText(dahaFazla_ ? QStringLiteral("İlk %1 kayıt listelendi; daha fazlası için aramayı daraltınız.")
+                                           .arg(QLocale(QLocale::Turkish).toString(sayfa_))
+                                     : QString());
+    grdRehber->setVeri(rows);
     listed_ = true;
     grdRehber->view()->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include <QList>
 
 #include "core/db/Query.h"
@@ -44,6 +45,12 @@ public:
 
     QLineEdit* aramaAlani(const QString& field) const;
     bool listelendi() const { return listed_; }
+    // Product look-ups: the typed code and name are sought through the
+    // search index, and at most `sayfa` rows are listed with a hint when
+    // there are more (a million products are never read for a look-up).
+    void urunAramasi(int sayfa);
+    bool dahaFazlaVar() const { return dahaFazla_; }
+    QLabel* lblDahaFazla = nullptr;
 
     int fPos = 0;
     QString ReturnField;
@@ -73,4 +80,9 @@ protected:
 private:
     QList<QLineEdit*> fields_;
     bool listed_ = false;
+    int sayfa_ = 0;  // 0: every row (the look-ups over short lists)
+    bool dahaFazla_ = false;
+    QStringList fts_;  // the index queries of the last search
+    int adayPenceresi() const;
+    bool pencereDoldu();
 };

@@ -10,6 +10,9 @@ TBaseRehberForm* BaseRehberForm = nullptr;
 
 namespace {
 
+// Rows a product look-up lists at most.
+constexpr int kUrunSayfasi = 500;
+
 const QList<RehberAlani> kStokAlanlari = {
     {"stok_kodu", "Stok Kodu", 80}, {"stok_adi", "Stok Adı", 200}, {"grup_kodu", "Grup Kodu", 80},
     {"kod_1", "Kod 1", 80},         {"kod_2", "Kod 2", 80}};
@@ -27,7 +30,7 @@ QList<RehberTanimi> tanimlar() {
                        {"il", "İl", 80}, {"ilce", "İlçe", 80}, {"BAKIYE_R", "Bakiye", 100},
                        {"PLASIYER_KODU", "Pls Kodu", 40}, {"Kosul_Kodu", "Koşul Kodu", 80}},
                       "cari_kod", "cari_isim", "cari_kod", 950};
-    t << RehberTanimi{"Stok Rehber", "vw_liste where 1=1", kStokAlanlari, "stok_kodu", "", "stok_kodu", 800};
+    t << RehberTanimi{"Stok Rehber", "vw_liste where 1=1", kStokAlanlari, "stok_kodu", "", "stok_kodu", 800, kUrunSayfasi};
     t << RehberTanimi{"Plasiyer Açık Sepet Rehberi", "vw_pls_aciksepet where 1=1",
                       acikSepet({100, 400, 100, 100, 40, 40, 60}), "cari_kodu", "", "cari_kodu", 1100};
     t << RehberTanimi{"Tüm Plasiyer Açık Sepet Rehberi", "vw_pls_aciksepet where 1=1",
@@ -47,7 +50,8 @@ QList<RehberTanimi> tanimlar() {
                       "TARIH DESC", "TARIH", "FATIRS_NO", 700};
     QList<RehberAlani> muadil = kStokAlanlari;
     muadil << RehberAlani{"MUADIL_GRUP", "Muadil Grup", 80};
-    t << RehberTanimi{"Muadil Rehberi", "vw_liste where 1=1", muadil, "MUADIL_GRUP", "stok_adi", "MUADIL_GRUP", 800};
+    t << RehberTanimi{"Muadil Rehberi", "vw_liste where 1=1", muadil, "MUADIL_GRUP", "stok_adi", "MUADIL_GRUP", 800,
+                      kUrunSayfasi};
     t << RehberTanimi{"Tamamlayıcı Rehberi", "TB_TAMAMLAYICI_URUN WHERE 1=1",
                       {{"TAMAMLAYICI_ID", "Tamamlayıcı ID", 100}, {"ACIKLAMA", "Tamamlayıcı Grubu", 300}},
                       "TAMAMLAYICI_ID", "ACIKLAMA", "TAMAMLAYICI_ID", 500};
@@ -83,6 +87,7 @@ QString TRehber::RehberCreate(TRehberListType xRehber, bool bZorunlu, const QStr
     form->ReturnField = t.donen;
     form->SortField = t.siralama;
     form->FocusControlName = t.odak;
+    if (t.sayfa > 0) form->urunAramasi(t.sayfa);
     form->resize(t.genislik, form->height());
     for (const RehberAlani& a : t.alanlar) form->TextEditCreate(a.ad, a.baslik, a.genislik);
     dialoglar().calistir(form.get());

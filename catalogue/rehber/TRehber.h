@@ -26,6 +26,7 @@ struct RehberTanimi {
     QString odak;
     QString donen;
     int genislik;
+    int sayfa = 0;  // product look-ups list a page of rows through the search index
 };
 
 const RehberTanimi& rehberTanimi(TRehberListType type);

@@ -86,7 +86,7 @@ public:
     // Output parameters of a procedure call (by name, '@' optional).
     QVariant outputValue(const QString& name) const { return outputs_.value(paramKey(name)); }
 
-    Connection& connection() { return connection_; }
+    Connection& connection() const { return connection_; }
 
 private:
     Result run();

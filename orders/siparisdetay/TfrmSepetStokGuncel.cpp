@@ -91,6 +91,9 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(db::Connection& baglanti, int siparisNo
     s.miktar = deger("MIKTAR").toDouble();
     for (int i = 0; i < 6; ++i) s.isk[i] = deger(QStringLiteral("isk%1").arg(i + 1).toLatin1().constData()).toDouble();
     degerleriGoster(s);
+    // Long names read from their start.
+    for (QLineEdit* e : {edtStokKodu, edtStokAdi, numBrutFiyat, numStokBakiye, numKoliAdedi}) e->setCursorPosition(0);
+    setMinimumWidth(480);
     numMiktar->selectAll();
     numMiktar->setFocus();
 }

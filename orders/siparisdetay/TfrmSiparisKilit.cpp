@@ -56,6 +56,7 @@ TfrmSiparisKilit::TfrmSiparisKilit(db::Connection& baglanti, int siparisNo, QWid
             HataYakalaGecerli(this);
         }
     });
+    setMinimumWidth(420);
     edtSifre->setFocus();
 }
 

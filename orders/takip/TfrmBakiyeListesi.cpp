@@ -16,7 +16,6 @@ TfrmBakiyeListesi::TfrmBakiyeListesi(Tur tur, QWidget* parent) : QDialog(parent)
     const bool stok = tur == StokBazinda;
     setObjectName(stok ? QStringLiteral("frmMusteriSiparisBakiye") : QStringLiteral("frmCariSiparisBakiye"));
     setWindowTitle(stok ? QStringLiteral("Müşteri Sipariş Bakiyeleri") : QStringLiteral("Müşteri bazında sipariş bakiyeleri"));
-    resize(stok ? 900 : 800, 460);
     auto* v = new QVBoxLayout(this);
     grdBakiye = new ui::Grid(stok ? QStringLiteral("grdStokBakiyeView") : QStringLiteral("grdCariBakiyeView"), this);
     if (stok)
@@ -25,6 +24,10 @@ TfrmBakiyeListesi::TfrmBakiyeListesi(Tur tur, QWidget* parent) : QDialog(parent)
         takip::cariBakiyeSutunlari(*grdBakiye);
     grdBakiye->setSiralanabilir(true);
     v->addWidget(grdBakiye, 1);
+    // Wide enough for every column.
+    int genislik = 0;
+    for (int i = 0; i < grdBakiye->sutunSayisi(); ++i) genislik += grdBakiye->sutunGenisligi(i);
+    resize(genislik + 60, 460);
     auto* h = new QHBoxLayout;
     h->addStretch(1);
     btnTamam = new QPushButton(QStringLiteral("Tamam"), this);

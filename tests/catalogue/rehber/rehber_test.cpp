@@ -129,7 +129,9 @@ TEST_F(Rehber, EveryListTypeBrowsesItsSourceAndReturnsItsKey) {
                 const int valeo = QStringList(column(f->grdRehber, t.alanlar[0].ad)).indexOf("VALEO");
                 f->grdRehber->setAktifVeriSatiri(f->grdRehber->siraliVeriSatirlari().value(valeo));
             } else {
-                EXPECT_TRUE(f->qryRehber.sql().endsWith(" ORDER BY " + t.siralama));
+                // Product look-ups end with their page (one row more tells there are more).
+                const QString sayfa = t.sayfa > 0 ? QStringLiteral("\n LIMIT %1").arg(t.sayfa + 1) : QString();
+                EXPECT_TRUE(f->qryRehber.sql().endsWith(" ORDER BY " + t.siralama + sayfa)) << f->qryRehber.sql().toStdString();
                 EXPECT_EQ(got, c.firstColumn);
             }
             QTest::mouseClick(f->btnEvet, Qt::LeftButton);

@@ -258,3 +258,48 @@ TEST(SatirGirisi, KotuGirisMesajVerirIyiGirisOkunur) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A program killed after it deleted a line but before it wrote the header
+// leaves both as they were, and the next writer is not held up.
+TEST_F(SiparisIslemTest, YazarkenOldurulenProgramYarimIsBirakmaz) {
+    const int no = ornekSiparis();
+    siparis::siparisToplaminiHesapla(o.db.connection(), no);
+    const qint64 b2 = satir(no, "B2");
+    int boru[2];
+    ASSERT_EQ(pipe(boru), 0);
+    const pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        close(boru[0]);
+        db::Connection c(QStringLiteral("dbCocuk"));
+        c.open(o.db.info(QStringLiteral("DESTEK2.t1.v1")));
+        c.beginTransaction();
+        c.execute(QStringLiteral("DELETE FROM tb_siparisdetay WHERE inckeyno = %1").arg(b2));
+        const char hazir = 'h';
+        if (write(boru[1], &hazir, 1) != 1) _exit(2);
+        pause();  // killed here, between the line and the header
+        _exit(0);
+    }
+    close(boru[1]);
+    char okunan = 0;
+    ASSERT_EQ(read(boru[0], &okunan, 1), 1);
+    close(boru[0]);
+    kill(cocuk, SIGKILL);
+    int durum = 0;
+    waitpid(cocuk, &durum, 0);
+    ASSERT_TRUE(WIFSIGNALED(durum));
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT count(*) FROM tb_siparisdetay WHERE siparis_no = %1").arg(no)).toInt(), 3);
+    toplamlarBeklenen(no, 500, 98.15, 71.82, 473.67, 47, 21.15);
+    satirSil(o.db.connection(), no, b2);
+    toplamlarBeklenen(no, 300, 60.6, 39.33, 278.73, 28, 12.6);
+}
+
+}  // namespace
+#endif
