@@ -307,7 +307,7 @@ void TfrmListeMain::zamanlayicilariKur() {
     aktif->setObjectName(QStringLiteral("tmrAktifSayac"));
     aktif->setInterval(1000);
     connect(aktif, &QTimer::timeout, this, [this] {
-        const qint64 sn = (aktifBirikim_ + (aktifSure_.isValid() ? aktifSure_.elapsed() : 0)) / 1000;
+        const qint64 sn = aktifSaniye();
         lblAktifSure->setText(QStringLiteral("%1:%2:%3")
                                   .arg(sn / 3600, 2, 10, QLatin1Char('0'))
                                   .arg((sn / 60) % 60, 2, 10, QLatin1Char('0'))
@@ -412,6 +412,13 @@ void TfrmListeMain::dugmeTiklandi(const QString& dugmeAdi, const QString& sayfaA
 
 // ---------------------------------------------------------------- MainContext
 
+bool TfrmListeMain::dugmeCalistir(const QString& dugmeAdi) {
+    QToolButton* b = dugmeler_.value(dugmeAdi);
+    if (!b) return false;
+    b->click();
+    return true;
+}
+
 bool TfrmListeMain::sayfaGoster(const QString& sayfaAdi) {
     QWidget* s = sayfalar_.value(sayfaAdi);
     if (!s) return false;
@@ -472,6 +479,12 @@ void TfrmListeMain::oturumuKapat() {
         ProgramClose();
     }
 }
+
+qint64 TfrmListeMain::aktifSaniye() const {
+    return (aktifBirikim_ + (aktifSure_.isValid() ? aktifSure_.elapsed() : 0)) / 1000;
+}
+
+int TfrmListeMain::aktifDakika() const { return static_cast<int>(aktifSaniye() / 60); }
 
 void TfrmListeMain::zamanlayiciBagla(const QString& ad, std::function<void()> is) {
     QTimer* t = zamanlayicilar_.value(ad);

@@ -47,7 +47,9 @@ public:
     void zamanlayiciBagla(const QString& ad, std::function<void()> is) override;
     QTimer* zamanlayici(const QString& ad) const override;
     QAction* eylem(const QString& ad) const override;
+    bool dugmeCalistir(const QString& dugmeAdi) override;
     QByteArray siparisSesi() const override { return siparisSesi_; }
+    int aktifDakika() const override;
     // Runs a timer's handlers once at once (as its tick would).
     void zamanlayiciCalistir(const QString& ad);
 
@@ -103,6 +105,7 @@ private:
     QString cariSec(TRehberListType rehberTuru, const QStringList& kisit);
     void ekranAyarlariniUygula();
     QObject* nesneBul(const QString& ad) const;
+    qint64 aktifSaniye() const;
 
     Saglayicilar saglayicilar_;
     std::unique_ptr<TProperties> properties_;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core/login/Giris.h"
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/db/Query.h"
@@ -100,7 +101,7 @@ bool TfrmListeMain::girisSonrasi() {
     // No embedded browser cache to clear on this platform.
 
     if (!u.plasiyer()) {
-        DataListeModul().YetkiYukle(u.CariKodu, u.TerninalNo);
+        YetkiYukle(DataListeModul(), u.CariKodu, u.TerninalNo);
         if (p.FaturaKilit && u.Durumu == QLatin1String("B")) MesajGoster(p.FaturaMesaj, 1);
     } else {
         if (p.SepetRehber_HizliCari) {

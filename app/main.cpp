@@ -21,7 +21,6 @@
 #include "messages/MesajSayfalari.h"
 
 #include "catalogue/KatalogSayfalari.h"
-#include "catalogue/muadil/MuadilKancalari.h"
 #include "catalogue/rehber/TRehber.h"
 #include "core/MainContext.h"
 #include "orders/SiparisSayfalari.h"
@@ -35,14 +34,6 @@ void sayfalariKaydet() {
     siparisSayfalariniKaydet();
     finansSayfalariniKaydet();
     mesajlariKaydet();
-}
-
-// What the basket asks of the catalogue: the product's pictures and its
-// equivalents; the search page's equivalent and complementary windows.
-void kancalariKur() {
-    muadilKancalariniKur();
-    siparisKancalari().muadilGoster = muadilPenceresiAc;
-    siparisKancalari().resimGoster = urunResimleriniGoster;
 }
 
 void cevirileriYukle(QApplication& app) {
@@ -100,7 +91,6 @@ int main(int argc, char** argv) {
     TDataListeModul dataListeModul;
     // The lookup dialog for every subsystem, on the application database.
     rehberKur(dataListeModul.dbSirket);
-    kancalariKur();
     FtpGuncelleyici guncelleyiciNesnesi(QCoreApplication::applicationDirPath(), QStringLiteral(SIPARIS_VERSION));
     guncelleyiciKur(&guncelleyiciNesnesi);
     TfrmListeMain frmListeMain;

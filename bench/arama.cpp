@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "catalogue/arama/AramaIslem.h"
 #include "core/db/Query.h"
 
 #include <QCoreApplication>
@@ -20,20 +21,12 @@ db::Connection& baglanti() {
 const QString kParcaKod = QStringLiteral("60001");            // part of a product code
 const QString kIkiKelime = QStringLiteral("fren balatası");   // a two-word name
 
+// The search as the page runs it: criteria through the search operations.
 int listele(const QString& metin) {
-    db::Query q(baglanti(), QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,"
-                                           ":ARACMARKA,:ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
-    for (const char* p : {"MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL", "TAMAMLAYICI",
-                          "STOKDURUM"})
-        q.setParam(QString::fromLatin1(p), QString());
-    q.setParam(QStringLiteral("METIN"), metin);
-    q.setParam(QStringLiteral("CARIKOD"), QString::fromLatin1(katalogbench::kCari));
-    q.setParam(QStringLiteral("KMP"), false);
-    q.setParam(QStringLiteral("YENI"), false);
-    q.setParam(QStringLiteral("ISPLASIYER"), false);
-    q.setTimeout(0);
-    q.open();
-    return q.recordCount();
+    arama::AramaKriterleri k;
+    k.metin = metin;
+    k.cariKod = QString::fromLatin1(katalogbench::kCari);
+    return arama::urunListesi(baglanti(), k).recordCount();
 }
 
 // Every product whose code, manufacturer code or name holds all the words.

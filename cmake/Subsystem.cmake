@@ -1,12 +1,14 @@
 # One static library per subsystem, its sources found below its folder.
-# A subsystem links only core and what lies below it (see the design).
+# A subsystem sees core and its own folder, never another subsystem: its
+# include root holds its folder alone (cmake/Katman.cmake).
 function(siparis_subsystem name)
   cmake_parse_arguments(S "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${S_LINKS})
-  target_precompile_headers(${name} PRIVATE <QtCore> <QtWidgets>)
+  set(qt Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+  if(TARGET Qt6::Multimedia)
+    list(APPEND qt Qt6::Multimedia)
+  endif()
+  siparis_katman(${name} FOLDERS ${name} LINKS ${S_LINKS} ${qt} WIDGETS)
+  if(TARGET Qt6::Multimedia)
+    target_compile_definitions(${name} PUBLIC SIPARIS_HAVE_MULTIMEDIA=1)
+  endif()
 endfunction()

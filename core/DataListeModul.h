@@ -72,11 +72,8 @@ public:
     // The selected item, or an empty one.
     SevkiyatYeri SevkiyatYeriSecimi() const;
 
-    // Login check: result codes above. Fills the user object.
-    int KullaniciGirisTest(const QString& kod, const QString& sifre, int girisSekli);
-
-    // Permissions of a customer at a terminal (customers only).
-    void YetkiYukle(const QString& cariKod, int terminalNo);
+    // The login check and the permissions that fill the user object are
+    // core/login/Giris.h (KullaniciGirisTest, YetkiYukle).
 
 signals:
     void subelerYuklendi();

@@ -3,12 +3,23 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QTimer;
 class QWidget;
 struct AyarEkranDegerleri;
+namespace ui {
+class Grid;
+}
+
+// A column of the search grid as the add-to-basket dialog needs to know it.
+struct AramaSutunu {
+    bool gorunur = true;
+    QString baslik;
+};
 
 // What the pages of one subsystem may ask of the main window, without
 // including another subsystem's headers. The main window implements it;
@@ -59,6 +70,22 @@ public:
         QList<std::function<void()>> ayarlarYuklendi;
         // ---- orders: placement and the order monitor
         std::function<void()> vadeKontrol;         // VadeKontrol alone (order placement)
+        // ---- catalogue answers (house)
+        // The "Muadil" window for a group; gorunurSutunlar names the visible
+        // stock and balance columns of the asking grid.
+        std::function<void(const QString& muadilKod, const QStringList& gorunurSutunlar)> muadilGoster;
+        // The picture viewer for a product; liste (may be null) is the list
+        // its back and forward buttons move through.
+        std::function<void(const QString& stokKodu, const QString& stokAdi, ui::Grid* liste)> urunResimleriGoster;
+        // A column of the search grid by object name; nullopt when unknown.
+        std::function<std::optional<AramaSutunu>(const QString& sutunAdi)> aramaSutunu;
+        // The search page run for a text and a supplier brand (a banner's search).
+        std::function<void(const QString& metin, const QString& marka)> metinVeMarkaIleAra;
+        std::function<void()> aramaKutulariniBosalt;  // the quick-search text and the brand
+        std::function<QString()> arayinizMetni;       // the legend's text for "3ARA"
+        // ---- end of catalogue answers
+        // The sales-support page with its "Sipariş Onay" sub-page in front (house).
+        std::function<void()> siparisOnayGoster;
     };
 
     virtual ~MainContext() = default;
@@ -99,6 +126,9 @@ public:
     virtual QByteArray siparisSesi() const { return {}; }
     // An action of the main window by name ("actTemizle", "ackSepet", ...).
     virtual QAction* eylem(const QString& ad) const = 0;
+    // Runs a tool button of tbrMain as its click would ("btnArama"); false when
+    // this build has no such button.
+    virtual bool dugmeCalistir(const QString& dugmeAdi) { (void)dugmeAdi; return false; }
 
     // Convenience wrappers: each calls the installed function when there is one.
     void aramaYap() { if (saglayicilar().aramaYap) saglayicilar().aramaYap(); }
@@ -143,6 +173,31 @@ public:
     }
     // ---- orders: placement and the order monitor
     void vadeKontrol() { if (saglayicilar().vadeKontrol) saglayicilar().vadeKontrol(); }
+    // ---- catalogue answers (house); false / nullopt when nobody answers
+    bool muadilGoster(const QString& muadilKod, const QStringList& gorunurSutunlar) {
+        if (!saglayicilar().muadilGoster) return false;
+        saglayicilar().muadilGoster(muadilKod, gorunurSutunlar);
+        return true;
+    }
+    bool urunResimleriGoster(const QString& stokKodu, const QString& stokAdi, ui::Grid* liste = nullptr) {
+        if (!saglayicilar().urunResimleriGoster) return false;
+        saglayicilar().urunResimleriGoster(stokKodu, stokAdi, liste);
+        return true;
+    }
+    std::optional<AramaSutunu> aramaSutunu(const QString& sutunAdi) {
+        return saglayicilar().aramaSutunu ? saglayicilar().aramaSutunu(sutunAdi) : std::nullopt;
+    }
+    bool metinVeMarkaIleAra(const QString& metin, const QString& marka) {
+        if (!saglayicilar().metinVeMarkaIleAra) return false;
+        saglayicilar().metinVeMarkaIleAra(metin, marka);
+        return true;
+    }
+    void siparisOnayGoster() { if (saglayicilar().siparisOnayGoster) saglayicilar().siparisOnayGoster(); }
+    void aramaKutulariniBosalt() {
+        if (saglayicilar().aramaKutulariniBosalt) saglayicilar().aramaKutulariniBosalt();
+    }
+    // The session's active time in whole minutes (the search log keeps it).
+    virtual int aktifDakika() const { return 0; }
 };
 
 // The main window of this run, or nullptr before it exists (and in tests

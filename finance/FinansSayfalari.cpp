@@ -1,7 +1,9 @@
 #include "finance/FinansSayfalari.h"
 
 #include <QAction>
+#include <QPointer>
 
+#include "core/main/SayfaAdlari.h"
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 #include "core/ui/DialogService.h"
@@ -11,11 +13,16 @@
 #include "finance/VadeKontrol.h"
 
 void finansSayfalariniKaydet() {
-    sayfaKaydet({QStringLiteral("tabFinans"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+    sayfaKaydet({adlar::tabFinans, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabFinans(&ctx, parent);
-                     ctx.saglayicilar().hesapTemizle = [sayfa] { sayfa->hesapTemizle(); };
+                     // The answers die with the page.
+                     ctx.saglayicilar().hesapTemizle = [p = QPointer<TtabFinans>(sayfa)] {
+                         if (p) p->hesapTemizle();
+                     };
                      ctx.saglayicilar().vadeKontrol = [] { VadeKontrol(); };
-                     ctx.saglayicilar().ayarlarYuklendi.append([sayfa] { sayfa->ayarlariUygula(); });
+                     ctx.saglayicilar().ayarlarYuklendi.append([p = QPointer<TtabFinans>(sayfa)] {
+                         if (p) p->ayarlariUygula();
+                     });
                      ctx.saglayicilar().belgeDetayiGoster = [&ctx](const QString& belgeNo, const QString& cariKodu,
                                                                    const QDateTime& tarih, const QString& cariIsim) {
                          TFrmFaturaDetay dlg(ctx.anaPencere());
@@ -31,7 +38,7 @@ void finansSayfalariniKaydet() {
                                           [&ctx] { MusteriBilgileriGoster(ctx.anaPencere()); });
                      return sayfa;
                  }});
-    dugmeKaydet({QStringLiteral("btnFinans"), [](MainContext& ctx) {
-                     if (auto* s = qobject_cast<TtabFinans*>(ctx.sayfa(QStringLiteral("tabFinans")))) s->finansAc();
+    dugmeKaydet({adlar::btnFinans, [](MainContext& ctx) {
+                     if (auto* s = qobject_cast<TtabFinans*>(ctx.sayfa(adlar::tabFinans))) s->finansAc();
                  }});
 }

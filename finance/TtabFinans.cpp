@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/errors/HataYakala.h"
+#include "core/main/SayfaAdlari.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/TProperties.h"
@@ -302,7 +304,7 @@ void TtabFinans::btnCariHesapClick() {
     try {
         toplamlariYaz(sp.paramValue(QStringLiteral("@TBORC")).toDouble(), sp.paramValue(QStringLiteral("@TALACAK")).toDouble());
     } catch (const db::DbError& e) {
-        MesajGoster(QStringLiteral("Hata : ") + e.message(), 1);
+        hataMesajiGoster(e);
     }
     if (Properties().AylikBorcGoster) aylikBorcYukle();
 }
@@ -453,8 +455,7 @@ void TtabFinans::tabCariHareketShow() {
         return;
     }
     if (ctx_) {
-        ctx_->sayfaGoster(QStringLiteral("tabArama"));
-        if (QWidget* ana = ctx_->anaPencere())
-            if (auto* b = ana->findChild<QToolButton*>(QStringLiteral("btnArama"))) b->click();
+        ctx_->sayfaGoster(adlar::tabArama);
+        ctx_->dugmeCalistir(adlar::btnArama);
     }
 }

@@ -5,9 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/MainContext.h"
@@ -16,18 +14,7 @@ namespace {
 
 // The sales-support page with its "Sipariş Onay" sub-page in front.
 void siparisOnayGoster() {
-    MainContext* ctx = mainContext();
-    if (!ctx || !ctx->sayfaGoster(QStringLiteral("tabSatisDestek"))) return;
-    QWidget* sayfa = ctx->sayfa(QStringLiteral("tabSatisDestek"));
-    if (!sayfa) return;
-    for (QTabWidget* tabs : sayfa->findChildren<QTabWidget*>()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Sipariş Onay")) {
-                tabs->setCurrentIndex(i);
-                return;
-            }
-        }
-    }
+    if (MainContext* ctx = mainContext()) ctx->siparisOnayGoster();
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "messages/ResimDonusu.h"
 
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QPixmap>
 #include <exception>
 
@@ -121,38 +119,11 @@ void TResimDonusu::ciftTikla(bool aramaKutulariniHepBosalt) {
     if (calisiyordu && zamanlayici_) zamanlayici_->start();
 }
 
-namespace {
-
-QWidget* aramaSayfasi() {
-    MainContext* ctx = mainContext();
-    return ctx ? ctx->sayfa(QStringLiteral("tabArama")) : nullptr;
-}
-
-}  // namespace
-
+// The search page answers both (its boxes are its own).
 void bannerAramaKutulariniBosalt() {
-    QWidget* sayfa = aramaSayfasi();
-    if (!sayfa) return;
-    if (auto* e = sayfa->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))) e->clear();
-    if (auto* c = sayfa->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    if (MainContext* ctx = mainContext()) ctx->aramaKutulariniBosalt();
 }
 
 void bannerAramasi(const QString& aramaText, const QString& marka) {
-    QWidget* sayfa = aramaSayfasi();
-    MainContext* ctx = mainContext();
-    if (!sayfa || !ctx) return;
-    if (auto* e = sayfa->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))) e->setText(aramaText);
-    if (auto* c = sayfa->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
-        const int i = marka.isEmpty() ? -1 : c->findText(marka, Qt::MatchFixedString);
-        if (i >= 0)
-            c->setCurrentIndex(i);
-        else
-            c->setEditText(marka);
-    }
-    ctx->sayfaGoster(QStringLiteral("tabArama"));
-    ctx->aramaYap();
-    bannerAramaKutulariniBosalt();
+    if (MainContext* ctx = mainContext()) ctx->metinVeMarkaIleAra(aramaText, marka);
 }

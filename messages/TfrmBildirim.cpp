@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/errors/HataYakala.h"
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
@@ -168,7 +169,7 @@ void AcilisDuyurusuGoster() {
         const QString a = QStringLiteral("A");
         duyuruAc(QStringLiteral("EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"), a, QStringLiteral("INSERT"), &a);
     } catch (const std::exception& e) {
-        MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
+        hataMesajiGoster(e);
     }
 }
 

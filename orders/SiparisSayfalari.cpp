@@ -1,9 +1,10 @@
 #include "orders/SiparisSayfalari.h"
 
+#include "core/main/SayfaAdlari.h"
 #include "core/MainContext.h"
 #include "core/main/SayfaKayit.h"
 #include "orders/aktarim/AktarimKayit.h"
-#include "orders/bakiye/BakiyeKayit.h"
+#include "orders/BakiyeKayit.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
@@ -11,20 +12,14 @@
 #include "orders/siparisdetay/SiparisDetayKayit.h"
 #include "orders/takip/TtabSiparis.h"
 
-SiparisKancalari& siparisKancalari() {
-    static SiparisKancalari k;
-    return k;
-}
-
 void siparisSayfalariniKaydet() {
-    aramaSutunuKancasiniKur();
-    sayfaKaydet({QStringLiteral("tabSepet"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+    sayfaKaydet({adlar::tabSepet, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabSepet(parent);
                      sayfa->baglamaBagla(ctx);
                      TtabSepet::siparisGonder() = [&ctx](TtabSepet& s) { siparis::actHemenSiparisExecute(s, &ctx); };
                      return sayfa;
                  }});
-    sayfaKaydet({QStringLiteral("tabSatisDestek"), [](MainContext& ctx, QWidget* parent) -> QWidget* {
+    sayfaKaydet({adlar::tabSatisDestek, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      return new TtabSatisDestek(&ctx, parent);
                  }});
     siparisTakipKaydet();

@@ -2,6 +2,7 @@
 
 #include "core/ui/AkisDuzeni.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "catalogue/KatalogSayfalari.h"
+#include "catalogue/arama/AramaKancalari.h"
 #include "catalogue/urun/UrunBilgiPaneli.h"
 #include "catalogue/urun/UrunGrid.h"
 #include "core/DataListeModul.h"
@@ -80,7 +81,25 @@ TTabArama::TTabArama(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx_(
         s.aramaYap = [this] { actBul->trigger(); };
         s.aramaTemizle = [this] { actTemizle->trigger(); };
         s.aramaKriteriVar = [this] { return vrtkontrol(); };
-        s.ayarlarYuklendi.append([this] {
+        s.aramaSutunu = [this](const QString& ad) -> std::optional<AramaSutunu> {
+            ui::Grid* g = urunGrid->grid();
+            const int i = g->sutunIndeksi(ad);
+            if (i < 0) return std::nullopt;
+            return AramaSutunu{g->sutunGorunur(i), g->sutun(i).baslik};
+        };
+        s.metinVeMarkaIleAra = [this](const QString& metin, const QString& marka) { metinVeMarkaIleAra(metin, marka); };
+        s.aramaKutulariniBosalt = [this] { aramaKutulariniBosalt(); };
+        s.arayinizMetni = [this] { return lblStokDurumInfoArayiniz->text(); };
+        // The settings load outlives no page: a page gone answers nothing.
+        s.ayarlarYuklendi.append([self = QPointer<TTabArama>(this)] {
+            if (self) self->ayarlarYuklendi();
+        });
+    }
+}
+
+void TTabArama::ayarlarYuklendi() {
+    {
+        {
             try {
                 const AyarEkranDegerleri& e = ctx_->ekranAyarlari();
                 auto renk = [](const std::optional<AyarEkranDegerleri::Renk>& r) {
@@ -97,8 +116,26 @@ TTabArama::TTabArama(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx_(
             } catch (...) {
                 HataYakalaGecerli(this);
             }
-        });
+        }
     }
+}
+
+void TTabArama::metinVeMarkaIleAra(const QString& metin, const QString& marka) {
+    edtHizliArama->setText(metin);
+    const int i = marka.isEmpty() ? -1 : cmbMarka->findText(marka, Qt::MatchFixedString);
+    if (i >= 0)
+        cmbMarka->setCurrentIndex(i);
+    else
+        cmbMarka->setEditText(marka);
+    if (ctx_) ctx_->sayfaGoster(objectName());
+    actBul->trigger();
+    aramaKutulariniBosalt();
+}
+
+void TTabArama::aramaKutulariniBosalt() {
+    edtHizliArama->clear();
+    cmbMarka->setCurrentIndex(-1);
+    cmbMarka->setEditText(QString());
 }
 
 TTabArama::~TTabArama() {
@@ -107,6 +144,10 @@ TTabArama::~TTabArama() {
         s.aramaYap = nullptr;
         s.aramaTemizle = nullptr;
         s.aramaKriteriVar = nullptr;
+        s.aramaSutunu = nullptr;
+        s.metinVeMarkaIleAra = nullptr;
+        s.aramaKutulariniBosalt = nullptr;
+        s.arayinizMetni = nullptr;
     }
 }
 

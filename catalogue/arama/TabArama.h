@@ -112,6 +112,10 @@ public:
     void StokKoduKopyala();
     void AlanAyarlar1Click();
     void ackHizliAramaExecute();
+    // A search for a text and a supplier brand (what a banner asks); the two
+    // boxes are emptied again after it.
+    void metinVeMarkaIleAra(const QString& metin, const QString& marka);
+    void aramaKutulariniBosalt();
 
     // The connection the page works on (dbSirket of the data module).
     static db::Connection& sirket();
@@ -121,6 +125,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void ayarlarYuklendi();
     void kriterSeridiniKur();
     void listeyiKur();
     void lejantiKur(QWidget* parent);

@@ -68,15 +68,7 @@ void TTabArama::aramaSayfasiniOneGetir() {
     }
 }
 
-int TTabArama::aktifSure() const {
-    // The main window's active-time display "hh:mm:ss" in whole minutes.
-    if (!ctx_ || !ctx_->anaPencere()) return 0;
-    const auto* l = ctx_->anaPencere()->findChild<QLabel*>(QStringLiteral("tmrAktif"));
-    if (!l) return 0;
-    const QStringList p = l->text().split(QLatin1Char(':'));
-    if (p.size() < 2) return 0;
-    return p.at(0).toInt() * 60 + p.at(1).toInt();
-}
+int TTabArama::aktifSure() const { return ctx_ ? ctx_->aktifDakika() : 0; }
 
 arama::AramaKriterleri TTabArama::kriterler() const {
     const TProgramUser& u = ProgramUser();

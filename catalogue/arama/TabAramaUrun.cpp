@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QTableView>
 
-#include "catalogue/KatalogSayfalari.h"
+#include "catalogue/arama/AramaKancalari.h"
 #include "catalogue/arama/TabArama.h"
 #include "catalogue/kolon/TfrmKolonAyar.h"
 #include "catalogue/urun/TfrmResim.h"

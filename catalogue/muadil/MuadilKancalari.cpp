@@ -4,13 +4,14 @@
 #include <QPushButton>
 #include <functional>
 
-#include "catalogue/KatalogSayfalari.h"
+#include "catalogue/arama/AramaKancalari.h"
 #include "catalogue/arama/TabArama.h"
 #include "catalogue/muadil/TfrmMuadilSiparis.h"
 #include "catalogue/muadil/TfrmStokMuadil.h"
 #include "catalogue/muadil/TfrmTamamlayici.h"
 #include "catalogue/muadil/TfrmTamamlayiciUrun.h"
 #include "catalogue/urun/UrunGrid.h"
+#include "core/main/SayfaAdlari.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/TProperties.h"
@@ -48,7 +49,7 @@ void durumSutunlari(TfrmMuadilSiparis& f, const std::function<bool(const char*)>
 
 TTabArama* aramaSayfasi() {
     MainContext* ctx = mainContext();
-    return ctx ? qobject_cast<TTabArama*>(ctx->sayfa(QStringLiteral("tabArama"))) : nullptr;
+    return ctx ? qobject_cast<TTabArama*>(ctx->sayfa(adlar::tabArama)) : nullptr;
 }
 
 void muadilAramasi(TTabArama& sayfa, const QString& muadilKod) {

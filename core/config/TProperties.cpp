@@ -196,3 +196,15 @@ int TProperties::Port() const {
     if (!ok) throw DonusumHatasi(QStringLiteral("Port değeri geçerli bir tamsayı değil"));
     return port;
 }
+
+namespace {
+TProperties* kurulu = nullptr;
+}
+
+TProperties& Properties() {
+    if (kurulu) return *kurulu;
+    static TProperties varsayilan;
+    return varsayilan;
+}
+
+void PropertiesKur(TProperties* properties) { kurulu = properties; }

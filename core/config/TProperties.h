@@ -229,3 +229,8 @@ public:
     bool SepetRehber_HizliCari = false;
     bool AylikBorcGoster = false;
 };
+
+// The run's settings (owned by the main window). Before one is installed, a
+// settings object with the built-in defaults answers.
+TProperties& Properties();
+void PropertiesKur(TProperties* properties);

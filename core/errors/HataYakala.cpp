@@ -16,6 +16,7 @@
 #include "core/errors/TfrmHata.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Isleyici.h"
+#include "core/util/AyarDosyasi.h"
 
 namespace {
 
@@ -114,6 +115,16 @@ void HataYakala(QObject* sender, const std::exception& error) {
     HataYakala(sender, error, gecerliHataBaglami());
 }
 
+void hataMesajiGoster(const std::exception& error) {
+    const QString mesaj = hataMesaji(error);
+    if (HataKontrol(mesaj)) {
+        const HataBaglami baglam = gecerliHataBaglami();
+        if (baglam.baglantiKontrol) baglam.baglantiKontrol();
+        return;
+    }
+    MesajGoster(QStringLiteral("Hata : ") + mesaj, 1);
+}
+
 void HataYakalaGecerli(QObject* sender) {
     try {
         throw;
@@ -143,6 +154,8 @@ bool hataYakalayarak(QObject* receiver, const std::function<bool()>& is) {
 
 void hataYakalamayiKur() {
     isleyiciHataYoluKur([](QObject* gonderen, const std::exception& hata) { HataYakala(gonderen, hata); });
+    iniOkumaHatasiBildirimiKur(
+        [] { dialoglar().sistemMesaji(QStringLiteral("Hata"), QStringLiteral("Ini dosyadan okunamadı")); });
 }
 
 bool HataYakalayanUygulama::notify(QObject* receiver, QEvent* event) {

@@ -17,6 +17,9 @@ void HataYakala(QObject* sender, const std::exception& error, const HataBaglami&
 // The same for an error already reduced to its class name and message.
 void HataYakala(QObject* sender, const QString& sinifAdi, const QString& mesaj,
                 const HataBaglami& baglam);
+// For handlers whose failure the user reads as the message "Hata : <text>":
+// a connection error reconnects instead, as HataYakala does.
+void hataMesajiGoster(const std::exception& error);
 // For use inside a catch block: handles the exception in flight, whatever its type.
 void HataYakalaGecerli(QObject* sender);
 
@@ -24,7 +27,8 @@ void HataYakalaGecerli(QObject* sender);
 // HataYakala, with the receiver as the sender. For a notify() override.
 bool hataYakalayarak(QObject* receiver, const std::function<bool()>& is);
 
-// Makes HataYakala the route of every guarded handler (core/ui/Isleyici.h).
+// Makes HataYakala the route of every guarded handler (core/ui/Isleyici.h)
+// and the system message the report of an unreadable settings file.
 void hataYakalamayiKur();
 
 // The program's application object: no exception escapes an event handler.

@@ -1,19 +1,5 @@
 #pragma once
-
-class TProperties;
-
-// Login-state flags of the run.
-// OturumAcik: a user is logged in. Cleared at the start of every login
-// attempt and by every forced end of the session; timer handlers of the main
-// window do nothing while it is false.
-inline bool OturumAcik = false;
-// The user logged in with the installation's initial password and must
-// change it before working.
-inline bool SifreDegistirZorunlu = false;
-// The application has the focus (the order-approval notice stays quiet then).
-inline bool UygulamaAktif = false;
-
-// The run's settings (owned by the main window). Before one is installed, a
-// settings object with the built-in defaults answers.
-TProperties& Properties();
-void PropertiesKur(TProperties* properties);
+// The login state of the run: the session flags (core/OturumDurumu.h) and the
+// run's settings, Properties() (core/config/TProperties.h).
+#include "core/OturumDurumu.h"
+#include "core/config/TProperties.h"

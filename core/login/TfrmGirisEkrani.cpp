@@ -20,6 +20,7 @@
 #include "core/DataListeModul.h"
 #include "core/config/Kurulum.h"
 #include "core/config/TProperties.h"
+#include "core/login/Giris.h"
 #include "core/login/Oturum.h"
 #include "core/login/SifreDeposu.h"
 #include "core/login/TProgramUser.h"
@@ -288,7 +289,7 @@ bool TfrmGirisEkrani::FormCloseQuery(bool giris) {
 
     const QString kod = edtKullaniciKodu->text();
     const QString sifre = edtKullaniciSifre->text();
-    sonSonuc_ = DataListeModul().KullaniciGirisTest(kod, sifre, girisSekli_);
+    sonSonuc_ = KullaniciGirisTest(DataListeModul(), kod, sifre, girisSekli_);
     switch (sonSonuc_) {
         case TDataListeModul::GirisBasarili: {
             TProgramUser& u = ProgramUser();

@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <functional>
 #include <optional>
 
-#include "core/ui/DialogService.h"
-
 namespace {
+
+std::function<void()>& iniHatasi() {
+    static std::function<void()> bildir;
+    return bildir;
+}
 
 QString& klasor() {
     static QString folder;
@@ -71,6 +75,8 @@ QString ProgramDosyasi(const QString& fileName) {
     return QDir(ProgramKlasoru()).filePath(fileName);
 }
 
+void iniOkumaHatasiBildirimiKur(std::function<void()> bildir) { iniHatasi() = std::move(bildir); }
+
 QString IniOku(const QString& fileName, const QString& section, const QString& key,
                const QString& defaultValue) {
     const QString path = ProgramDosyasi(fileName);
@@ -86,7 +92,8 @@ QString IniOku(const QString& fileName, const QString& section, const QString& k
             result = IniDegeri(ini, section, key, defaultValue);
     }
     if (failed) {
-        dialoglar().sistemMesaji(QStringLiteral("Hata"), QStringLiteral("Ini dosyadan okunamadı"));
+        if (iniHatasi()) iniHatasi()();
+        else qWarning("Ini dosyadan okunamadı: %s", qUtf8Printable(path));
         return defaultValue;
     }
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QSettings;
 
@@ -12,9 +13,12 @@ void ProgramKlasoruAyarla(const QString& folder);
 QString ProgramDosyasi(const QString& fileName);
 
 // Reads a value from an INI file in the program folder. When the file exists
-// but cannot be read or parsed, the system message "Ini dosyadan okunamadı"
-// (title "Hata") is shown and the default is returned. A missing file or key
-// simply gives the default.
+// but cannot be read or parsed, the failure is reported (below) and the
+// default is returned. A missing file or key simply gives the default.
+// How an unreadable settings file is reported: the error handler installs
+// the system message "Ini dosyadan okunamadı" (hataYakalamayiKur); without
+// one it goes to the diagnostic output.
+void iniOkumaHatasiBildirimiKur(std::function<void()> bildir);
 QString IniOku(const QString& fileName, const QString& section, const QString& key,
                const QString& defaultValue);
 // One value of an INI file already opened with QSettings, read as a Windows

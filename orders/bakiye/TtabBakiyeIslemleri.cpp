@@ -18,7 +18,6 @@
 #include "core/ui/Grid.h"
 #include "orders/bakiye/BakiyeIslem.h"
 #include "orders/bakiye/TfrmSiparisKapatma.h"
-#include "orders/birlestirme/TfrmSiparisBirlestirme.h"
 
 namespace {
 
@@ -43,17 +42,6 @@ QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
 }
 
 }  // namespace
-
-void siparisBirlestirmeAc() {
-    TfrmSiparisBirlestirme f(anaPencere());
-    dialoglar().calistir(&f);
-}
-
-void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem) {
-    TfrmSiparisBirlestirme f(anaPencere());
-    f.cariIcinAc(cariKodu, bakiyeIslem);
-    dialoglar().calistir(&f);
-}
 
 TtabBakiyeIslemleri::TtabBakiyeIslemleri(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabSiparisBakiyeIslemleri"));
@@ -120,7 +108,7 @@ void TtabBakiyeIslemleri::grdBakiyeIslemViewCellDblClick(int dataRow) {
         f.islemdenAc(cari);
         dialoglar().calistir(&f);
     } else if (islem == QLatin1String(bakiye::kSevk)) {
-        siparisBirlestirmeAc(cari, true);
+        if (MainContext* ctx = mainContext()) ctx->siparisBirlestirCari(cari, true);
     }
     btnYenileClick();
 }
@@ -160,7 +148,9 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
                 TfrmMarkaSiparisKapatma f(anaPencere());
                 dialoglar().calistir(&f);
             }));
-    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, guvenli(this, [] { siparisBirlestirmeAc(); }));
+    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, guvenli(this, [] {
+                if (MainContext* ctx = mainContext()) ctx->siparisBirlestir();
+            }));
     connect(btnMuadil, &QPushButton::clicked, this, [] {
         if (MainContext* c = mainContext()) c->muadilTanimlama();
     });

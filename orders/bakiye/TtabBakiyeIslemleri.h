@@ -40,7 +40,3 @@ public:
     QPushButton* btnTamamlayici = nullptr;
 };
 
-// The merging dialog, modal: empty, or for a customer (box filled, check
-// run, lines fetched; bakiyeIslem: only lines released for shipment).
-void siparisBirlestirmeAc();
-void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem);

@@ -60,6 +60,31 @@ QList<Sevk> miktarlariBelirle(db::Connection& c, const IrsaliyeIstegi& istek) {
     return v;
 }
 
+// Removes the pending copies of the shipped lines and closes their balance
+// operations, in one transaction.
+void uygulamaTarafi(db::Connection& dbSirket, const IrsaliyeIstegi& istek, const QList<Sevk>& sevkler) {
+    db::Transaction t(dbSirket);
+    db::Query kopya(dbSirket,
+                    QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"));
+    db::Query kapat(dbSirket, QLatin1String(bakiye::kIslemKapatSql));
+    for (const Sevk& sv : sevkler) {
+        const IrsaliyeSatiri& s = *sv.satir;
+        bool sayi = false;
+        const int siparisNo = s.aciklama.trimmed().toInt(&sayi);
+        if (sayi) {  // an order not made by this program has no pending copies
+            kopya.setParam(QStringLiteral("siparis_no"), siparisNo);
+            kopya.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
+            kopya.execute();
+        }
+        if (istek.bakiyeIslemKapat && s.islemAnahtari.isValid() && !s.islemAnahtari.isNull()) {
+            kapat.setParam(QStringLiteral("kapatan_kullanici"), istek.kapatan);
+            kapat.setParam(QStringLiteral("inc_key_no"), s.islemAnahtari);
+            kapat.execute();
+        }
+    }
+    t.commit();
+}
+
 }  // namespace
 
 IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& dbSirket,
@@ -118,26 +143,17 @@ IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& 
     IrsaliyeSonucu sonuc{belge->ust().belgeNo, int(sevkler.size())};
 
     // The ERP holds the whole note now; the application's side follows in one step.
-    db::Transaction t(dbSirket);
-    db::Query kopya(dbSirket,
-                    QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"));
-    db::Query kapat(dbSirket, QLatin1String(bakiye::kIslemKapatSql));
-    for (const Sevk& sv : sevkler) {
-        const IrsaliyeSatiri& s = *sv.satir;
-        bool sayi = false;
-        const int siparisNo = s.aciklama.trimmed().toInt(&sayi);
-        if (sayi) {  // an order not made by this program has no pending copies
-            kopya.setParam(QStringLiteral("siparis_no"), siparisNo);
-            kopya.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
-            kopya.execute();
-        }
-        if (istek.bakiyeIslemKapat && s.islemAnahtari.isValid() && !s.islemAnahtari.isNull()) {
-            kapat.setParam(QStringLiteral("kapatan_kullanici"), istek.kapatan);
-            kapat.setParam(QStringLiteral("inc_key_no"), s.islemAnahtari);
-            kapat.execute();
-        }
+    try {
+        uygulamaTarafi(dbSirket, istek, sevkler);
+    } catch (const db::ConnectionError&) {
+        throw;
+    } catch (const db::DbError& e) {
+        // The note stands in the ERP; say so rather than report it as not made.
+        if (erpNumarasi) *erpNumarasi = sonuc.belgeNo;
+        throw db::DbError(QStringLiteral("%1 numaralı irsaliye kaydedildi, bekleyen kopyalar ve bakiye işlemleri "
+                                         "güncellenemedi: %2")
+                              .arg(sonuc.belgeNo, e.message()));
     }
-    t.commit();
     return sonuc;
 }
 

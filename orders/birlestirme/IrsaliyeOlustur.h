@@ -75,7 +75,9 @@ struct IrsaliyeSonucu {
 // transaction. A line of another customer's order refuses the whole note.
 // Raises SevkEdilecekYok when no line is left, NetOpenXHatasi for the ERP's
 // refusals, DbError otherwise; *erpNumarasi receives the number the ERP
-// header held when the document was not saved.
+// header held when the document was not saved. Should the application's
+// side fail after the save, the note stands and the DbError names its number
+// (also in *erpNumarasi).
 IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& dbSirket,
                                const IrsaliyeIstegi& istek, QString* erpNumarasi = nullptr);
 

@@ -1,5 +1,6 @@
 #include "orders/satisdestek/TtabSatisDestek.h"
 
+#include <QPointer>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +23,11 @@ TtabSatisDestek::TtabSatisDestek(MainContext* ctx, QWidget* parent) : QWidget(pa
     altSayfaEkle(tabSiparisOnay, QStringLiteral("Sipariş Onay"));
     // The connected customers belong to this area too.
     altSayfaEkle(new TOnlineMusteriSayfasi(pgcSatisDestek), QStringLiteral("Online Müşteri"));
+    if (ctx)
+        ctx->saglayicilar().siparisOnayGoster = [self = QPointer<TtabSatisDestek>(this), ctx] {
+            if (!self || !ctx->sayfaGoster(self->objectName())) return;
+            self->pgcSatisDestek->setCurrentWidget(self->tabSiparisOnay);
+        };
     if (ctx)
         for (const satisdestek::Uzanti& u : satisdestek::uzantilar())
             if (u) u(*this, *ctx);

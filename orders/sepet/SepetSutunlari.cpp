@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QLabel>
 
+#include "core/errors/HataYakala.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/AyarlarYukle.h"
@@ -13,7 +14,6 @@
 #include "core/ui/Grid.h"
 #include "core/urun/UrunGorunum.h"
 #include "core/urun/UrunGorunumSorgu.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {
@@ -23,9 +23,8 @@ const QString kFiyat3 = QStringLiteral(",0.000;-,0.000");
 
 // The text of the search page's legend label for "3ARA", when that page exists.
 QString arayinizMetni() {
-    if (MainContext* ctx = mainContext())
-        if (QWidget* w = ctx->anaPencere())
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblStokDurumInfoArayiniz"))) return l->text();
+    MainContext* ctx = mainContext();
+    if (ctx && ctx->saglayicilar().arayinizMetni) return ctx->saglayicilar().arayinizMetni();
     return QStringLiteral("Arayınız..");
 }
 
@@ -53,7 +52,7 @@ ui::HucreStili sepetSatirStili(const ui::HucreBaglami& c) {
     try {
         return urun::sinifStili(urun::satirSinifi(c.alan(QStringLiteral("KAMPANYA")), c.alan(QStringLiteral("RENK1"))));
     } catch (const std::exception& e) {
-        MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
+        hataMesajiGoster(e);
         return {};
     }
 }

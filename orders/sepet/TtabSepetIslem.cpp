@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include "core/errors/HataYakala.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "orders/hizlisiparis/TfrmHizliSiparis.h"
@@ -21,7 +22,6 @@
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
 #include "core/urun/TStokBilgi.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
@@ -89,7 +89,7 @@ void TtabSepet::actSepetOpenExecute() {
         toplamlar_ = t;
         toplamlariGoster();
     } catch (const std::exception& e) {
-        MesajGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), 1);
+        hataMesajiGoster(e);
     }
 }
 
@@ -185,22 +185,22 @@ void TtabSepet::grdSepetViewCellDblClick(int dataRow, int column) {
     const QString ad = column >= 0 && column < grdSepet->sutunSayisi() ? grdSepet->sutun(column).ad : QString();
     const db::DataSet& v = grdSepet->veri();
     if (ad == QLatin1String("grdv_spt_Muadil")) {
-        if (v.value(dataRow, QStringLiteral("muadil")).toDouble() > 0 && siparisKancalari().muadilGoster) {
+        if (v.value(dataRow, QStringLiteral("muadil")).toDouble() > 0 && mainContext() && mainContext()->saglayicilar().muadilGoster) {
             QStringList gorunur;
             for (const char* s : {"grdv_Spt_stokdurum", "grdv_Spt_stokdurum1", "grdv_Spt_stokdurum2", "grdv_Spt_stokdurum3",
                                   "Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1", "Grdv_Spt_Bakiye2", "Grdv_Spt_Bakiye3"})
                 if (grdSepet->sutunGorunur(grdSepet->sutunIndeksi(QLatin1String(s)))) gorunur << QLatin1String(s);
             const QString kod = v.value(dataRow, QStringLiteral("muadil_kod")).toString();
             YenileGaranti g{this};
-            siparisKancalari().muadilGoster(kod, gorunur);
+            mainContext()->muadilGoster(kod, gorunur);
         }
         return;
     }
     if (ad == QLatin1String("grdSepetViewResim")) {
-        if (v.value(dataRow, QStringLiteral("IMG")).toString() == QLatin1String("1") && siparisKancalari().resimGoster)
+        if (v.value(dataRow, QStringLiteral("IMG")).toString() == QLatin1String("1") && mainContext() && mainContext()->saglayicilar().urunResimleriGoster)
         {
             grdSepet->setAktifVeriSatiri(dataRow);
-            siparisKancalari().resimGoster(v.value(dataRow, QStringLiteral("stok_kodu")).toString(),
+            mainContext()->urunResimleriGoster(v.value(dataRow, QStringLiteral("stok_kodu")).toString(),
                                            v.value(dataRow, QStringLiteral("STOK_ADI")).toString(), grdSepet);
         }
         return;

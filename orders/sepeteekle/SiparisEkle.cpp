@@ -11,7 +11,6 @@
 #include "core/ui/Grid.h"
 #include "core/urun/TStokBilgi.h"
 #include "core/util/SayiBicimi.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/sepeteekle/TfrmSiparisEkle.h"
 
 bool SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri, QWidget* parent) {
@@ -48,18 +47,4 @@ bool SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri, QWidget
                        b.StokDurum2, b.FabrikaDurum);
     dlg.FormShow();
     return dialoglar().calistir(&dlg) == QDialog::Accepted;
-}
-
-void aramaSutunuKancasiniKur() {
-    auto& k = siparisKancalari();
-    if (k.aramaSutunu) return;
-    k.aramaSutunu = [](const QString& ad) -> std::optional<AramaSutunu> {
-        MainContext* ctx = mainContext();
-        if (!ctx || !ctx->anaPencere()) return std::nullopt;
-        auto* grid = ctx->anaPencere()->findChild<ui::Grid*>(QStringLiteral("grdArama"));
-        if (!grid) return std::nullopt;
-        const int i = grid->sutunIndeksi(ad);
-        if (i < 0) return std::nullopt;
-        return AramaSutunu{grid->sutunGorunur(i), grid->sutun(i).baslik};
-    };
 }

@@ -10,6 +10,3 @@ class QWidget;
 // Answers true when the dialog wrote the row.
 bool SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri, QWidget* parent = nullptr);
 
-// The search grid's column as the dialog sees it, read from the main window's
-// grid grdAramaView when it exists (installed as a hook by the basket page).
-void aramaSutunuKancasiniKur();

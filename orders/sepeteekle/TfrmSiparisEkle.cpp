@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/MainContext.h"
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
@@ -20,7 +21,6 @@
 #include "core/ui/GridSutun.h"
 #include "core/urun/TStokBilgi.h"
 #include "core/util/SayiBicimi.h"
-#include "orders/SiparisSayfalari.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ void sec(QComboBox* c, const QVariant& deger) {
 }
 
 std::optional<AramaSutunu> aramaSutunu(const QString& ad) {
-    const auto& k = siparisKancalari().aramaSutunu;
-    return k ? k(ad) : std::nullopt;
+    MainContext* ctx = mainContext();
+    return ctx ? ctx->aramaSutunu(ad) : std::nullopt;
 }
 bool aramadaGorunur(const QString& ad) {
     const auto s = aramaSutunu(ad);
@@ -360,8 +360,7 @@ void TfrmSiparisEkle::numFiyatExit() {
 }
 
 void TfrmSiparisEkle::imgResimClick() {
-    if (siparisKancalari().resimGoster)
-        siparisKancalari().resimGoster(edtStokKodu->text(), edtStokAdi->text(), nullptr);
+    if (MainContext* ctx = mainContext()) ctx->urunResimleriGoster(edtStokKodu->text(), edtStokAdi->text());
 }
 
 void TfrmSiparisEkle::miktarHatasi(const QString& mesaj) {

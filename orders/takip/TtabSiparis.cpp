@@ -24,7 +24,6 @@
 #include "core/ui/Grid.h"
 #include "core/urun/UrunGorunum.h"
 #include "core/urun/UrunGorunumSorgu.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/takip/SiparisTakipIslem.h"
 #include "orders/takip/TakipSutunlari.h"
 
@@ -227,13 +226,13 @@ void TtabSiparis::grdSiparisBakiyeViewCellDblClick(int dataRow, int column) {
     if (dataRow < 0 || column < 0) return;
     if (grdSiparisBakiye->sutun(column).ad != QLatin1String("grdv_sb_muadil")) return;
     const db::DataSet& d = grdSiparisBakiye->veri();
-    if (d.value(dataRow, QStringLiteral("muadil")).toInt() <= 0 || !siparisKancalari().muadilGoster) return;
+    if (d.value(dataRow, QStringLiteral("muadil")).toInt() <= 0 || !mainContext() || !mainContext()->saglayicilar().muadilGoster) return;
     // The equivalents window knows the basket's column names.
     QStringList gorunur;
     const auto gor = [this](const char* s) { return grdSiparisBakiye->sutunGorunur(grdSiparisBakiye->sutunIndeksi(QLatin1String(s))); };
     if (gor("grdv_sb_stokdurum")) gorunur << QStringLiteral("grdv_Spt_stokdurum");
     if (gor("grdv_sb_bakiye")) gorunur << QStringLiteral("Grdv_Spt_Bakiye");
-    siparisKancalari().muadilGoster(d.value(dataRow, QStringLiteral("muadil_kod")).toString(), gorunur);
+    mainContext()->muadilGoster(d.value(dataRow, QStringLiteral("muadil_kod")).toString(), gorunur);
 }
 
 void TtabSiparis::mnSiparisBakiyeExcelClick() { ui::SaveToExcel(*grdSiparisBakiye, this); }

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "core/login/Giris.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/OnlineMusteri.h"
 #include "core/main/SayfaKayit.h"
@@ -77,7 +78,7 @@ TEST(DataListeModul, YetkiSatiriBayraklariVeGorunurlukleri) {
         "MUADIL_GOSTER, MIKTAR_GOSTERME) VALUES ('C100', 2, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1)"));
     TfrmListeMain w;
     baglan();
-    DataListeModul().YetkiYukle(QStringLiteral("C100"), 2);
+    YetkiYukle(DataListeModul(), QStringLiteral("C100"), 2);
     EXPECT_FALSE(ProgramUser().SiparisGecebilme);
     EXPECT_TRUE(ProgramUser().Aramayapsin);
     auto* tabs = qobject_cast<QTabWidget*>(w.sayfa(QStringLiteral("tabFinans")));
@@ -86,7 +87,7 @@ TEST(DataListeModul, YetkiSatiriBayraklariVeGorunurlukleri) {
     EXPECT_TRUE(tabs->isTabVisible(1));
 
     // No row for another terminal's customer: everything allowed, tabs as they were.
-    DataListeModul().YetkiYukle(QStringLiteral("C999"), 2);
+    YetkiYukle(DataListeModul(), QStringLiteral("C999"), 2);
     EXPECT_TRUE(ProgramUser().SiparisGecebilme);
     EXPECT_FALSE(tabs->isTabVisible(0));
     SayfaKayit::ortak().temizle();

@@ -30,15 +30,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 class FinansAnaPencere : public DenemeAnaBaglam {
 public:
-    FinansAnaPencere() {
-        arama = new QToolButton(&pencere);
-        arama->setObjectName(QStringLiteral("btnArama"));
-        QObject::connect(arama, &QToolButton::clicked, [this] { ++aramaTiklandi; });
-        eylemEkle("actMusteriBilgileri");
-    }
+    FinansAnaPencere() { eylemEkle("actMusteriBilgileri"); }
     void nesneGorunur(const QString&, bool) override {}
+    bool dugmeCalistir(const QString& ad) override {
+        if (ad != QLatin1String("btnArama")) return false;
+        ++aramaTiklandi;
+        return true;
+    }
 
-    QToolButton* arama = nullptr;
     int aramaTiklandi = 0;
 };
 

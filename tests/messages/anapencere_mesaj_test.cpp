@@ -50,6 +50,19 @@ protected:
                          c->setEditable(true);
                          c->addItems({QString(), QStringLiteral("BOSCH")});
                          ctx.saglayicilar().aramaYap = [this, e, c] { aramalar << e->text() + u'|' + c->currentText(); };
+                         // What the search page answers a banner with: the boxes filled,
+                         // the search run, the boxes emptied.
+                         ctx.saglayicilar().aramaKutulariniBosalt = [e, c] {
+                             e->clear();
+                             c->setCurrentIndex(-1);
+                             c->setEditText(QString());
+                         };
+                         ctx.saglayicilar().metinVeMarkaIleAra = [&ctx, e, c](const QString& metin, const QString& marka) {
+                             e->setText(metin);
+                             c->setEditText(marka);
+                             ctx.aramaYap();
+                             ctx.aramaKutulariniBosalt();
+                         };
                          return w;
                      }});
         mesajlariKaydet();

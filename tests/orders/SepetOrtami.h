@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+#include "support/DenemeAnaBaglam.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDatabase.h"
 #include "core/DataListeModul.h"
@@ -22,7 +23,6 @@
 #include "core/ui/Rehber.h"
 #include "core/urun/TStokBilgi.h"
 #include "core/urun/UrunGorunum.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/sepeteekle/TfrmSiparisEkle.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -47,7 +47,6 @@ public:
         PropertiesKur(properties.get());
         user = std::make_unique<TProgramUser>();
         ProgramUserKur(user.get());
-        siparisKancalari() = SiparisKancalari{};
         ui::rehberAciciKur({});
         urun::satirRenkleri() = urun::SatirRenkleri{};
         StokBilgi() = TStokBilgi{};
@@ -62,11 +61,16 @@ public:
         musteriOl();
     }
     ~SepetOrtami() {
-        siparisKancalari() = SiparisKancalari{};
+        if (mainContext() == &ana) mainContextKur(nullptr);
         ui::rehberAciciKur({});
         ProgramUserKur(nullptr);
         PropertiesKur(nullptr);
         OturumAcik = false;
+    }
+    // A recording main window for what the basket asks of other pages.
+    DenemeAnaBaglam& anaBaglamKur() {
+        mainContextKur(&ana);
+        return ana;
     }
 
     void urun(const Urun& u) {
@@ -162,6 +166,7 @@ public:
     }
 
     TempDatabase db;
+    DenemeAnaBaglam ana;
     ScriptedDialogs dialoglar_;
     std::unique_ptr<TDataListeModul> modul;
     std::unique_ptr<TProperties> properties;

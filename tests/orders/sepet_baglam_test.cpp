@@ -18,6 +18,7 @@
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
 #include "core/urun/UrunGorunum.h"
+#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TtabSepet.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "SepetOrtami.h"
 #include "core/ui/Grid.h"
 #include "core/ui/Rehber.h"
-#include "orders/SiparisSayfalari.h"
 #include "orders/sepet/TfrmSepetCariDegistirme.h"
 #include "orders/sepet/TtabSepet.h"
 
@@ -207,7 +206,7 @@ TEST(SepetListesi, DoubleClickChangesTheLineOrOpensEquivalents) {
     SepetliOrtam o;
     TtabSepet& s = o.sayfa;
     QString muadil;
-    siparisKancalari().muadilGoster = [&](const QString& kod, const QStringList&) { muadil = kod; };
+    o.anaBaglamKur().saglayicilar().muadilGoster = [&](const QString& kod, const QStringList&) { muadil = kod; };
     o.siparisEkleCevabi([](TfrmSiparisEkle& f) {
         f.numMiktar->setText(QStringLiteral("8"));
         f.btnSepeteEkleClick();
@@ -382,7 +381,7 @@ TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {
     QString kod, ad;
     ui::Grid* liste = nullptr;
     int cagri = 0;
-    siparisKancalari().resimGoster = [&](const QString& k, const QString& a, ui::Grid* l) {
+    o.anaBaglamKur().saglayicilar().urunResimleriGoster = [&](const QString& k, const QString& a, ui::Grid* l) {
         ++cagri;
         kod = k;
         ad = a;
@@ -393,7 +392,6 @@ TEST(SepetListesi, PictureColumnOpensTheViewerOnTheBasketList) {
     EXPECT_EQ(cagri, 0);
     const int b2 = o.satiriBul(QStringLiteral("B2"));
     o.sayfa.grdSepetViewCellDblClick(b2, resim);
-    siparisKancalari().resimGoster = nullptr;
     EXPECT_EQ(cagri, 1);
     EXPECT_EQ(kod, QStringLiteral("B2"));
     EXPECT_FALSE(ad.isEmpty());

@@ -394,7 +394,7 @@ TEST(SepeteEkle, PreparationFollowsSettingsRoleAndSearchGrid) {
     u.koli = 6;
     o.urun(u);
     o.properties->MinSiparisGelsin = true;
-    siparisKancalari().aramaSutunu = [](const QString& ad) -> std::optional<AramaSutunu> {
+    o.anaBaglamKur().saglayicilar().aramaSutunu = [](const QString& ad) -> std::optional<AramaSutunu> {
         if (ad == QLatin1String("grdAramaViewListeFiyati")) return AramaSutunu{false, QString()};
         if (ad == QLatin1String("grdAramaViewStokDurumu")) return AramaSutunu{true, QStringLiteral("MERKEZ")};
         return std::nullopt;

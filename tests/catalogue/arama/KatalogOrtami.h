@@ -23,13 +23,11 @@ class DenemeAnaPencere : public DenemeAnaBaglam {
 public:
     DenemeAnaPencere() {
         aktif = QStringLiteral("tabArama");
-        aktifSure = new QLabel(QStringLiteral("01:07:30"), &pencere);
-        aktifSure->setObjectName(QStringLiteral("tmrAktif"));
         for (const char* ad : {"actTemizle", "ackIskonto", "ackResim", "ackHizliArama"}) eylemEkle(ad);
         s.sepeteEkle = [this](const QString& k) { sepeteEklenen << k; };
     }
 
-    QLabel* aktifSure = nullptr;
+    int aktifDakika() const override { return 67; }  // 01:07:30 on the main window's clock
     QStringList sepeteEklenen;
 };
 

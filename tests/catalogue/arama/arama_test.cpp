@@ -347,6 +347,35 @@ TEST_F(Arama, AnaPencereyeCevaplar) {
     EXPECT_TRUE(sayfa->edtHizliArama->text().isEmpty());
 }
 
+// What other subsystems ask of the search page, through the main context only.
+TEST_F(Arama, BaskaSayfalarinIstekleriniCevaplar) {
+    // A banner's search: text and brand filled, searched, both boxes emptied again.
+    ana.aktif = QStringLiteral("tabSepet");
+    ASSERT_TRUE(ana.metinVeMarkaIleAra(QStringLiteral("FİLTRE"), QStringLiteral("MANN")));
+    EXPECT_EQ(ana.aktif, QStringLiteral("tabArama"));
+    EXPECT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A200"));
+    EXPECT_TRUE(sayfa->edtHizliArama->text().isEmpty());
+    EXPECT_TRUE(sayfa->cmbMarka->currentText().isEmpty());
+    EXPECT_EQ(sonLog().value(0, QStringLiteral("KISIT1")).toString(),
+              QStringLiteral("[Hızlı Arama]->{FİLTRE} [Tedarikçi]->{MANN} "));
+
+    // The add-to-basket dialog reads the list's columns.
+    const auto fiyat = ana.aramaSutunu(QStringLiteral("grdAramaViewListeFiyati"));
+    ASSERT_TRUE(fiyat.has_value());
+    EXPECT_FALSE(fiyat->baslik.isEmpty());
+    EXPECT_FALSE(ana.aramaSutunu(QStringLiteral("grdYok")).has_value());
+    // The basket's stock hint takes the legend's own text.
+    sayfa->lblStokDurumInfoArayiniz->setText(QStringLiteral("Lütfen arayınız"));
+    ASSERT_TRUE(ana.s.arayinizMetni);
+    EXPECT_EQ(ana.s.arayinizMetni(), QStringLiteral("Lütfen arayınız"));
+
+    // A page gone answers nothing.
+    sayfa.reset();
+    EXPECT_FALSE(ana.metinVeMarkaIleAra(QStringLiteral("X"), QString()));
+    EXPECT_FALSE(ana.aramaSutunu(QStringLiteral("grdAramaViewListeFiyati")).has_value());
+    for (const auto& is : ana.s.ayarlarYuklendi) is();  // its settings hook is a no-op now
+}
+
 TEST_F(Arama, EnterSepeteEkler) {
     auto* g = sayfa->urunGrid->view();
     QTest::keyClick(g, Qt::Key_Return);

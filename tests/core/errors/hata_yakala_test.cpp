@@ -251,6 +251,16 @@ TEST_F(HataYakalaTest, GuardedHandlersReconnectAfterAConnectionErrorAndReportThe
     EXPECT_TRUE(gosterilen.value(0).endsWith(QStringLiteral("sepet okunamadı")));
 }
 
+TEST_F(HataYakalaTest, HandlersShowingTheirErrorAsAMessageStillReconnect) {
+    hataBaglamiKur([this] { return baglam; });
+    hataMesajiGoster(db::DbError(QStringLiteral("Socket Error # 10054")));
+    hataMesajiGoster(db::DbError(QStringLiteral("Sepet okunamadı")));
+    hataBaglamiKur(nullptr);
+    EXPECT_EQ(yenidenBaglandi, 1);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Hata : Sepet okunamadı")});
+    EXPECT_TRUE(dialogs.shownDialogs.isEmpty());
+}
+
 TEST(VarsayilanLogDosyasiTest, ProgramNameWithLogInTheGivenFolder) {
     const QString ad = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_EQ(varsayilanLogDosyasi(QStringLiteral("/kurulum")), QStringLiteral("/kurulum/") + ad + QStringLiteral(".log"));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/login/Giris.h"
 #include "core/login/GirisOrtami.h"
 #include "core/login/TfrmUserPasswordChange.h"
 #include "support/ScriptedDialogs.h"
@@ -146,7 +147,7 @@ TEST(SifreDegistirme, CariTablosundakiPlasiyerKendiSatiriniDegistirir) {
         TDataListeModul& m = DataListeModul();
         TProgramUser& u = ProgramUser();
         u.KullaniciKodu = QStringLiteral("P03");  // as the login dialog reads it from the installation
-        ASSERT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), eski, 0), 0);
+        ASSERT_EQ(KullaniciGirisTest(m, QStringLiteral("P03"), eski, 0), 0);
         ASSERT_EQ(u.KullaniciTipi, tip);
         ASSERT_EQ(u.TerninalNo, 1);
         u.CariKodu = QStringLiteral("C100");
@@ -171,8 +172,8 @@ TEST(SifreDegistirme, CariTablosundakiPlasiyerKendiSatiriniDegistirir) {
         EXPECT_EQ(ortam.deger(QStringLiteral("SELECT sifre2 FROM tb_carisabit WHERE CARI_KOD='C100'")).toString(),
                   SifreOzeti(eski));
         // The new password is the one the login now accepts.
-        EXPECT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), eski, 0), 7);
-        EXPECT_EQ(m.KullaniciGirisTest(QStringLiteral("P03"), QStringLiteral("c3"), 0), 0);
+        EXPECT_EQ(KullaniciGirisTest(m, QStringLiteral("P03"), eski, 0), 7);
+        EXPECT_EQ(KullaniciGirisTest(m, QStringLiteral("P03"), QStringLiteral("c3"), 0), 0);
     }
 }
 
@@ -183,7 +184,7 @@ TEST(SifreDegistirme, KucukHarfliOzetDegisirYazilamayanSifreBasariSayilmaz) {
     musteriGirmis(ortam);
     const QString eski = QString::fromLatin1(GirisOrtami::kSifre);
     ortam.sql(QStringLiteral("UPDATE tb_carisabit SET sifre2 = lower(sifre2) WHERE CARI_KOD = 'C100'"));
-    ASSERT_EQ(DataListeModul().KullaniciGirisTest(QStringLiteral("C100"), eski, 1), 0);
+    ASSERT_EQ(KullaniciGirisTest(DataListeModul(), QStringLiteral("C100"), eski, 1), 0);
     ProgramUser().TerninalNo = 2;
     {
         // Another workstation's rule keeps the row from being written.

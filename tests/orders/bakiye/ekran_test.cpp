@@ -11,7 +11,7 @@
 #include "BakiyeOrtami.h"
 #include "support/DenemeAnaBaglam.h"
 #include "core/ui/Grid.h"
-#include "orders/bakiye/BakiyeKayit.h"
+#include "orders/BakiyeKayit.h"
 #include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
 #include "orders/takip/TtabSiparis.h"
 

@@ -192,6 +192,28 @@ TEST_F(Irsaliye, RefusedNoteLeavesBothSidesAsTheyWere) {
     EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparisbakiyeislem WHERE durum = 'A'")), 1);
 }
 
+// The application's side fails after the ERP saved the note: the note stands
+// whole, its number is shown, and the message says what was not done.
+TEST_F(Irsaliye, ApplicationSideFailureAfterTheSaveIsReportedWithTheNumber) {
+    o.e.sql("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum)"
+            " VALUES ('C200', '2026-12-20', 'FRN100', 'A00000000000011', 6, 'SEVK', 'A')");
+    o.e.sql("CREATE TRIGGER tr_kopya_kilitli BEFORE DELETE ON tb_siparis_temp BEGIN SELECT RAISE(ABORT, 'kopya kilitli'); END");
+    TfrmSiparisBirlestirme f;
+    f.cariIcinAc(QStringLiteral("C200"), true);
+    BirlestirmeOrtami::sec(f.grdStok, {QStringLiteral("FRN100")});
+    f.btnEvetClick();
+    const QString no = deger(QStringLiteral("SELECT FATIRS_NO FROM TBLFATUIRS WHERE FTIRSIP = '3'")).toString();
+    ASSERT_EQ(no.size(), 15);
+    ASSERT_EQ(o.dialoglar.messages.size(), 1);
+    EXPECT_EQ(o.dialoglar.messages[0].text,
+              QStringLiteral("Netsis Uyari Mesajı: %1 numaralı irsaliye kaydedildi, bekleyen kopyalar ve bakiye "
+                             "işlemleri güncellenemedi: kopya kilitli").arg(no));
+    EXPECT_EQ(f.edtIrsaliyeNo->text(), no);
+    EXPECT_EQ(teslim("FRN100"), 10);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparisbakiyeislem WHERE durum = 'A'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp")), 3);
+}
+
 TEST_F(Irsaliye, AnotherCustomersOrderRefusesTheWholeNote) {
     netopenx::NetsisOturumu oturum(o.e.db.info(), o.e.giris());
     auto i = istek("C100", "A00000000000011", "FRN100", 1, 6);

@@ -8,6 +8,7 @@
 
 #include "BirlestirmeOrtami.h"
 #include "support/DenemeAnaBaglam.h"
+#include "orders/BakiyeKayit.h"
 #include "orders/bakiye/TfrmSiparisKapatma.h"
 #include "orders/bakiye/TtabBakiyeIslemleri.h"
 #include "orders/birlestirme/TfrmSiparisBirlestirme.h"
@@ -21,6 +22,9 @@ TEST(SatisDestekSayfalari, DecisionsAreCarriedOutByTheirKind) {
     o.e.sql("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum,"
             " ACIKLAMA) VALUES ('C200', '2026-12-20', 'D''5', 'A00000000000011', 8, 'IPTAL', 'A', 'vazgeçti'),"
             " ('C200', '2026-12-20', 'FRN100', 'A00000000000011', 6, 'SEVK', 'A', 'gönderin')");
+    // The merging answers the program installs (bakiyeKaydet): the pages ask through them.
+    ctx.s.siparisBirlestir = [] { siparisBirlestirmeAc(); };
+    ctx.s.siparisBirlestirCari = [](const QString& c, bool b) { siparisBirlestirmeAc(c, b); };
     TtabBakiyeIslemleri s;
     s.btnYenileClick();
     ASSERT_EQ(s.grdBakiyeIslem->kayitSayisi(), 2);
@@ -47,7 +51,6 @@ TEST(SatisDestekSayfalari, DecisionsAreCarriedOutByTheirKind) {
     EXPECT_EQ(birlestirmeSatiri, 1);
 
     // The merging request of the main window opens the same dialog for a customer.
-    ctx.s.siparisBirlestirCari = [](const QString& c, bool b) { siparisBirlestirmeAc(c, b); };
     birlestirmeSatiri = -1;
     ctx.siparisBirlestirCari(QStringLiteral("C200"), true);
     EXPECT_EQ(birlestirmeSatiri, 1);

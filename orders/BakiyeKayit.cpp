@@ -1,4 +1,4 @@
-#include "orders/bakiye/BakiyeKayit.h"
+#include "orders/BakiyeKayit.h"
 
 #include <QAction>
 #include <QPointer>
@@ -14,6 +14,7 @@
 #include "orders/bakiye/BakiyeIslem.h"
 #include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
 #include "orders/bakiye/TtabBakiyeIslemleri.h"
+#include "orders/birlestirme/TfrmSiparisBirlestirme.h"
 #include "orders/satisdestek/SatisDestekUzantilari.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "core/main/SayfaKayit.h"
@@ -86,4 +87,15 @@ void bakiyeKaydet() {
         if (s.mmBakiyeSepeteEkle)
             QObject::connect(s.mmBakiyeSepeteEkle, &QAction::triggered, &s, guvenli(bakiyeSepeteEkle));
     });
+}
+
+void siparisBirlestirmeAc() {
+    TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
+    dialoglar().calistir(&f);
+}
+
+void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem) {
+    TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
+    f.cariIcinAc(cariKodu, bakiyeIslem);
+    dialoglar().calistir(&f);
 }

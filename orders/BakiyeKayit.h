@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class TtabSiparis;
 
@@ -12,3 +13,8 @@ void bakiyeKaydet();
 // The two commands on an order page (what the attachment connects).
 void siparisIslemleriAc(TtabSiparis& sayfa);
 void bakiyeSepeteEkle(TtabSiparis& sayfa);
+
+// The merging dialog, modal: empty, or for a customer (box filled, check
+// run, lines fetched; bakiyeIslem: only lines released for shipment).
+void siparisBirlestirmeAc();
+void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem);

@@ -1,0 +1,6 @@
+#include "catalogue/arama/AramaKancalari.h"
+
+KatalogKancalari& katalogKancalari() {
+    static KatalogKancalari k;
+    return k;
+}
