@@ -5,11 +5,39 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QWidget>
 #include <stdexcept>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+// The user's own runtime folder where there is one: nobody else can take or
+// hold the lock there.
+QString kilitYolu(const QString& ad) {
+    const QString yer = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(yer.isEmpty() ? QDir::tempPath() : yer).filePath(ad + QStringLiteral(".lock"));
+}
+}  // namespace
+
+QString TekKopya::oturumAnahtari() {
+    QString kullanici;
+#ifdef Q_OS_UNIX
+    kullanici = QString::number(::getuid());
+#else
+    kullanici = qEnvironmentVariable("USERNAME");
+#endif
+    QString oturum = qEnvironmentVariable("XDG_SESSION_ID");
+    if (oturum.isEmpty()) oturum = qEnvironmentVariable("SESSIONNAME");
+    if (oturum.isEmpty()) oturum = qEnvironmentVariable("DISPLAY");
+    return kullanici + QLatin1Char('|') + oturum;
+}
 
 TekKopya::TekKopya(const QString& anahtar, QObject* parent) : QObject(parent) {
-    const QByteArray h = QCryptographicHash::hash(anahtar.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray h =
+        QCryptographicHash::hash((anahtar + QLatin1Char('|') + oturumAnahtari()).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
     ad_ = QStringLiteral("siparis-") + QString::fromLatin1(h.left(20));
 }
 
@@ -19,7 +47,7 @@ TekKopya::~TekKopya() {
 }
 
 bool TekKopya::TekKopyaKontrol() {
-    kilit_ = std::make_unique<QLockFile>(QDir::temp().filePath(ad_ + QStringLiteral(".lock")));
+    kilit_ = std::make_unique<QLockFile>(kilitYolu(ad_));
     // A lock left by a process that no longer runs is taken over; age alone
     // never makes a lock stale.
     kilit_->setStaleLockTime(0);
@@ -27,7 +55,7 @@ bool TekKopya::TekKopyaKontrol() {
         if (kilit_->error() != QLockFile::LockFailedError) {
             // No lock can be made at all (no writable temporary folder): the
             // program cannot tell whether it runs already.
-            const QString yol = QDir::temp().filePath(ad_ + QStringLiteral(".lock"));
+            const QString yol = kilitYolu(ad_);
             kilit_.reset();
             throw std::runtime_error(
                 QStringLiteral("Tek kopya kilidi oluşturulamadı: %1").arg(yol).toLocal8Bit().toStdString());

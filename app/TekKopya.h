@@ -8,9 +8,11 @@ class QLockFile;
 class QLocalServer;
 class QWidget;
 
-// One instance per program path and installation folder. The first instance
-// holds a lock file and listens on a local socket; a second start finds the
-// lock taken, asks the first one to come to the front and is told to end.
+// One instance per program path and installation folder in one user's
+// session: another user of the same installation on the same machine runs his
+// own. The first instance holds a lock file and listens on a local socket; a
+// second start finds the lock taken, asks the first one to come to the front
+// and is told to end.
 class TekKopya : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
     void pencereKur(QWidget* pencere) { pencere_ = pencere; }
 
     QString soketAdi() const { return ad_; }
+    // The user and his login session (the user id and the session the
+    // desktop names), which every name is keyed by.
+    static QString oturumAnahtari();
 
 signals:
     void oneGetirIstendi();

@@ -169,6 +169,7 @@ void TfrmListeMain::pencereyiKur() {
     auto* ust = new QHBoxLayout;
     pnlMusteriAdi = new QLabel(merkez);
     pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    pnlMusteriAdi->setTextFormat(Qt::PlainText);  // names come from the database
     pnlMusteriAdi->setMinimumHeight(28);
     pnlMusteriAdi->setContentsMargins(8, 0, 8, 0);
     QFont f = pnlMusteriAdi->font();
@@ -199,6 +200,7 @@ void TfrmListeMain::pencereyiKur() {
     lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
     lblTemsilciMail = new QLabel(grpTemsilci);
     lblTemsilciMail->setObjectName(QStringLiteral("lblTemsilciMail"));
+    for (QLabel* l : {lblTemsilciAdi, lblTemsilciCep, lblTemsilciMail}) l->setTextFormat(Qt::PlainText);
     tv->addWidget(lblTemsilciAdi);
     tv->addWidget(lblTemsilciCep);
     tv->addWidget(lblTemsilciMail);
@@ -241,6 +243,7 @@ void TfrmListeMain::pencereyiKur() {
     for (int i = 0; i < 6; ++i) {
         auto* l = new QLabel(bar);
         l->setObjectName(QStringLiteral("StBarMainPanel%1").arg(i));
+        l->setTextFormat(Qt::PlainText);
         l->setContentsMargins(4, 0, 12, 0);
         bar->addWidget(l, i == 5 ? 1 : 0);
         durumPanelleri_ << l;
@@ -441,7 +444,14 @@ QObject* TfrmListeMain::nesneBul(const QString& ad) const {
 
 void TfrmListeMain::nesneGorunur(const QString& nesneAdi, bool gorunur) {
     QObject* o = nesneBul(nesneAdi);
-    if (!o) return;
+    if (!o) {
+        // Grid columns are no objects of their own: found by name in every
+        // grid of the window. What hides them here is a right (the permission
+        // row, the role switches), so a later column setting cannot show them.
+        for (ui::Grid* g : findChildren<ui::Grid*>())
+            if (const int i = g->sutunIndeksi(nesneAdi); i >= 0) g->setSutunIzinli(i, gorunur);
+        return;
+    }
     if (auto* a = qobject_cast<QAction*>(o)) {
         a->setVisible(gorunur);
         return;

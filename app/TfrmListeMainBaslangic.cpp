@@ -15,6 +15,7 @@
 #include "core/DataListeModul.h"
 #include "core/config/TProperties.h"
 #include "core/db/Query.h"
+#include "core/errors/HataYakala.h"
 #include "core/login/CariKisit.h"
 #include "core/login/CariPaneli.h"
 #include "core/login/Oturum.h"
@@ -53,7 +54,14 @@ void TfrmListeMain::FormShow() {
         oturumuKapat();
         return;
     }
-    girisSonrasi();
+    try {
+        girisSonrasi();
+    } catch (...) {
+        // A step that fails leaves a half-set session (no customer, no rights,
+        // no timers): report it and end the session instead of working on.
+        HataYakalaGecerli(this);
+        if (!kapandi_) oturumuKapat();
+    }
 }
 
 bool TfrmListeMain::girisSonrasi() {
@@ -246,6 +254,12 @@ void TfrmListeMain::PlasiyerleriYukle() {
 }
 
 void TfrmListeMain::TemsilciBilgisiYukle() {
+    // "Müşteri Temsilciniz" is the customer's representative: a representative
+    // would only see himself there.
+    if (ProgramUser().plasiyer()) {
+        grpTemsilci->setVisible(false);
+        return;
+    }
     db::Query q(DataListeModul().dbSirket, QStringLiteral("SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"));
     q.setParam(QStringLiteral("KOD"), ProgramUser().CariPlasiyerKodu);
     q.open();
@@ -260,12 +274,18 @@ void TfrmListeMain::TemsilciBilgisiYukle() {
 void TfrmListeMain::TimerVersiyonKontrolTimer() {
     QTimer* t = zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
     t->stop();
-    db::Query q(DataListeModul().dbSirket, QStringLiteral("select VERSIYON from tb_ayarlar"));
-    q.open();
     QString versiyon;
-    if (!q.isEmpty()) {
-        q.first();
-        versiyon = q.field(QStringLiteral("VERSIYON")).asString();
+    try {
+        db::Query q(DataListeModul().dbSirket, QStringLiteral("select VERSIYON from tb_ayarlar"));
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            versiyon = q.field(QStringLiteral("VERSIYON")).asString();
+        }
+    } catch (...) {
+        // One failed query (a lost connection) must not end the checking for good.
+        t->start();
+        throw;
     }
     if (versiyon != programVersiyonu()) {
         MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), 1);

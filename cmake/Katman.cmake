@@ -43,8 +43,15 @@ function(siparis_katman name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${SIPARIS_INC}/${name})
   target_link_libraries(${name} PUBLIC ${K_LINKS})
-  if(K_WIDGETS)
+  # Two precompiled headers for the whole program (each is large): the Qt
+  # Core one of core_util and the widgets one of core_main (the library with
+  # the fewest Qt modules, so that its header suits every other one).
+  if(K_WIDGETS AND TARGET core_main AND NOT name STREQUAL "core_main")
+    target_precompile_headers(${name} REUSE_FROM core_main)
+  elseif(K_WIDGETS)
     target_precompile_headers(${name} PRIVATE <QtCore> <QtWidgets>)
+  elseif(NOT K_WIDGETS AND TARGET core_util AND NOT name STREQUAL "core_util")
+    target_precompile_headers(${name} REUSE_FROM core_util)
   else()
     target_precompile_headers(${name} PRIVATE <QtCore>)
   endif()

@@ -21,10 +21,19 @@ Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>&
     Rapor r;
     r.degiskenler = d;
     const auto k = [&d](const char* ad) { return Rapor::kacis(d.value(QLatin1String(ad))); };
-    r.baslikHtml =
-        QStringLiteral("<table width=\"100%\"><tr><td>Kod        : %1<br>Sayın     : %2<br>Adres    : %3<br>"
-                       "%4 / %5<br>Tel  : %6</td><td align=\"right\" valign=\"top\"><b>%7</b></td></tr></table><br>")
-            .arg(k("CariKod"), k("CariIsim"), k("CariAdres"), k("CariILCE"), k("CariIL"), k("CariTEL"), k("FirmaUnvan"));
+    // Labels, colons and values stand in cells of their own, so that the
+    // colons line up whatever the face.
+    const auto satir = [](const QString& etiket, const QString& deger) {
+        return QStringLiteral("<tr><td>%1</td><td>:</td><td>%2</td></tr>").arg(etiket, deger);
+    };
+    r.baslikHtml = QStringLiteral("<table width=\"100%\"><tr><td valign=\"top\"><table cellspacing=\"0\" cellpadding=\"1\">") +
+                   satir(QStringLiteral("Kod"), k("CariKod")) + satir(QStringLiteral("Sayın"), k("CariIsim")) +
+                   satir(QStringLiteral("Adres"), k("CariAdres")) +
+                   satir(QString(), k("CariILCE") + QStringLiteral(" / ") + k("CariIL")).replace(
+                       QStringLiteral("<td>:</td>"), QStringLiteral("<td></td>")) +
+                   satir(QStringLiteral("Tel"), k("CariTEL")) +
+                   QStringLiteral("</table></td><td align=\"right\" valign=\"top\"><b>%1</b></td></tr></table><br>")
+                       .arg(k("FirmaUnvan"));
     r.sutunlar = {{QStringLiteral("Tarih"), 2},        {QStringLiteral("Fiş No"), 2},
                   {QStringLiteral("Açıklama"), 5},     {QStringLiteral("Vade Tarihi"), 2},
                   {QStringLiteral("Borç"), 2, true},   {QStringLiteral("Alacak"), 2, true},

@@ -2,12 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "core/MainContext.h"
 #include "core/ui/DialogService.h"
@@ -16,28 +18,23 @@ namespace finans {
 
 namespace {
 
-constexpr double kDipPayi = 8.0;  // mm reserved at the foot of each page
+constexpr double kDipPayi = 8.0;     // mm reserved at the foot of each page
+constexpr double kHucrePayi = 1.2;   // mm of room on each side of a cell's text
+constexpr double kYaziBoyu = 9.0;    // points
 
-// Builds the document for the printable area of the device, with room kept
-// free at the foot of each page for the page number.
-struct Yerlesim {
-    QTextDocument doc;
-    QRectF alan;     // printable area in device pixels
-    double dip = 0;  // foot band height in device pixels
-};
+QFont raporYazisi() {
+    QFont f;
+    f.setPointSizeF(kYaziBoyu);
+    return f;
+}
 
-void yerlestir(const QString& html, QPagedPaintDevice& device, Yerlesim& y) {
-    const QPageLayout layout = device.pageLayout();
-    const double dpi = device.logicalDpiY();
-    y.alan = QRectF(QPointF(0, 0), layout.paintRectPixels(device.logicalDpiX()).size());
-    y.dip = kDipPayi / 25.4 * dpi;
-    y.doc.documentLayout()->setPaintDevice(&device);
-    QFont f = y.doc.defaultFont();
-    f.setPointSizeF(9);
-    y.doc.setDefaultFont(f);
-    y.doc.setDocumentMargin(0);
-    y.doc.setHtml(html);
-    y.doc.setPageSize(QSizeF(y.alan.width(), y.alan.height() - y.dip));
+// A block of HTML (title, closing) laid out to the page's width.
+void blokHazirla(QTextDocument& doc, const QString& html, QPagedPaintDevice& device, double genislik) {
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setDefaultFont(raporYazisi());
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setTextWidth(genislik);
 }
 
 }  // namespace
@@ -48,63 +45,199 @@ QString Rapor::sayfaAltYazisi(int sayfa, int toplam) {
     return QStringLiteral("Sayfa %1 / %2").arg(sayfa).arg(toplam);
 }
 
-QString Rapor::html() const {
-    QString h = QStringLiteral("<html><body>") + baslikHtml;
-    int toplamOran = 0;
-    for (const auto& s : sutunlar) toplamOran += qMax(1, s.oran);
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0\"><thead><tr>");
-    for (const auto& s : sutunlar)
-        h += QStringLiteral("<th width=\"%1%\" align=\"%2\" style=\"border-bottom: 1px solid black;\">%3</th>")
-                 .arg(100 * qMax(1, s.oran) / qMax(1, toplamOran))
-                 .arg(s.sayi ? QStringLiteral("right") : QStringLiteral("left"), kacis(s.baslik));
-    h += QStringLiteral("</tr></thead><tbody>");
-    for (const QStringList& satir : satirlar) {
-        h += QStringLiteral("<tr>");
-        for (int i = 0; i < sutunlar.size(); ++i)
-            h += QStringLiteral("<td align=\"%1\">%2</td>")
-                     .arg(sutunlar[i].sayi ? QStringLiteral("right") : QStringLiteral("left"),
-                          kacis(satir.value(i)));
-        h += QStringLiteral("</tr>");
+// Column widths by content: a number column is as wide as its widest text
+// (head, rows, total row) and never wraps; text columns share what is left by
+// their shares, wrapping only when the page is too narrow for them.
+Rapor::Yerlesim Rapor::yerlestir(QPagedPaintDevice& device) const {
+    Yerlesim y;
+    const QPageLayout layout = device.pageLayout();
+    y.alan = QRectF(QPointF(0, 0), layout.paintRectPixels(device.logicalDpiX()).size());
+    const double mm = device.logicalDpiY() / 25.4;
+    y.dip = kDipPayi * mm;
+    y.pay = kHucrePayi * mm;
+    const QFont f = raporYazisi();
+    QFont kalin = f;
+    kalin.setBold(true);
+    const QFontMetricsF fm(f, &device), km(kalin, &device);
+    y.satirYuksekligi = fm.height() + y.pay;
+
+    const int n = sutunlar.size();
+    QList<double> dogal(n, 0.0);
+    for (int c = 0; c < n; ++c) {
+        dogal[c] = km.horizontalAdvance(sutunlar[c].baslik);
+        for (const QStringList& s : satirlar) dogal[c] = std::max(dogal[c], fm.horizontalAdvance(s.value(c)));
+        if (!toplamSatiri.isEmpty()) dogal[c] = std::max(dogal[c], km.horizontalAdvance(toplamSatiri.value(c)));
+        // A hair more than the text: a cell exactly as wide would wrap it by rounding.
+        dogal[c] += 2 * y.pay + 2;
+    }
+    const double tum = y.alan.width();
+    double sabit = 0, metinDogal = 0, metinOran = 0;
+    for (int c = 0; c < n; ++c) {
+        if (sutunlar[c].sayi) sabit += dogal[c];
+        else {
+            metinDogal += dogal[c];
+            metinOran += std::max(1, sutunlar[c].oran);
+        }
+    }
+    y.genislikler = dogal;
+    const double kalan = tum - sabit;
+    if (metinOran > 0) {
+        if (metinDogal <= kalan) {
+            // Room to spare goes to the text columns by their shares.
+            for (int c = 0; c < n; ++c)
+                if (!sutunlar[c].sayi) y.genislikler[c] += (kalan - metinDogal) * std::max(1, sutunlar[c].oran) / metinOran;
+        } else {
+            // Too narrow: a text column that cannot wrap (dates, document
+            // numbers) or is narrower than its share keeps its width; the
+            // others share the rest and wrap, none below its longest word.
+            QList<double> kelime(n, 0.0);
+            QList<int> esnek;
+            double oda = kalan;
+            for (int c = 0; c < n; ++c) {
+                if (sutunlar[c].sayi) continue;
+                kelime[c] = km.horizontalAdvance(sutunlar[c].baslik);
+                for (const QStringList& s : satirlar)
+                    for (const QString& k : s.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        kelime[c] = std::max(kelime[c], fm.horizontalAdvance(k));
+                kelime[c] += 2 * y.pay + 2;
+                if (kelime[c] >= dogal[c] - 0.5) oda -= dogal[c];
+                else esnek << c;
+            }
+            for (bool degisti = true; degisti && !esnek.isEmpty();) {
+                degisti = false;
+                double pay = 0;
+                for (int c : esnek) pay += std::max(1, sutunlar[c].oran);
+                for (int i = 0; i < esnek.size(); ++i) {
+                    const int c = esnek[i];
+                    if (dogal[c] <= oda * std::max(1, sutunlar[c].oran) / pay) {
+                        oda -= dogal[c];
+                        esnek.removeAt(i);
+                        degisti = true;
+                        break;
+                    }
+                }
+            }
+            double pay = 0;
+            for (int c : esnek) pay += std::max(1, sutunlar[c].oran);
+            for (int c : esnek) y.genislikler[c] = std::max(kelime[c], oda * std::max(1, sutunlar[c].oran) / pay);
+        }
+    } else if (n > 0 && sabit < tum) {
+        // Numbers only: the spare room goes to the first column.
+        y.genislikler[0] += tum - sabit;
+    }
+
+    // Rows, kept whole on a page; the head repeats on every page.
+    QTextDocument baslik;
+    blokHazirla(baslik, baslikHtml, device, tum);
+    y.baslikYuksekligi = baslikHtml.isEmpty() ? 0 : baslik.size().height();
+    const double sayfaSonu = y.alan.height() - y.dip;
+    auto yukseklik = [&](const QStringList& s, const QFontMetricsF& m) {
+        double h = y.satirYuksekligi;
+        for (int c = 0; c < n; ++c) {
+            if (sutunlar[c].sayi) continue;
+            const QRectF r = m.boundingRect(QRectF(0, 0, y.genislikler[c] - 2 * y.pay, 1e6),
+                                            Qt::TextWordWrap | Qt::AlignLeft, s.value(c));
+            h = std::max(h, r.height() + y.pay);
+        }
+        return h;
+    };
+    int sayfa = 0;
+    double yer = y.baslikYuksekligi;
+    QStringList basliklar;
+    for (const auto& s : sutunlar) basliklar << s.baslik;
+    const double basYuksekligi = yukseklik(basliklar, km);
+    yer += basYuksekligi;
+    for (const QStringList& s : satirlar) {
+        const double h = yukseklik(s, fm);
+        if (yer + h > sayfaSonu && yer > basYuksekligi + 0.5) {
+            ++sayfa;
+            yer = basYuksekligi;
+        }
+        y.satirlar.append({sayfa, yer, h});
+        yer += h;
     }
     if (!toplamSatiri.isEmpty()) {
-        h += QStringLiteral("<tr>");
-        for (int i = 0; i < sutunlar.size(); ++i)
-            h += QStringLiteral("<td align=\"%1\" style=\"border-top: 1px solid black;\"><b>%2</b></td>")
-                     .arg(sutunlar[i].sayi ? QStringLiteral("right") : QStringLiteral("left"),
-                          kacis(toplamSatiri.value(i)));
-        h += QStringLiteral("</tr>");
+        const double h = yukseklik(toplamSatiri, km);
+        if (yer + h > sayfaSonu) {
+            ++sayfa;
+            yer = basYuksekligi;
+        }
+        y.toplam = {sayfa, yer, h};
+        yer += h;
     }
-    h += QStringLiteral("</tbody></table>") + kapanisHtml + QStringLiteral("</body></html>");
-    return h;
+    QTextDocument kapanis;
+    blokHazirla(kapanis, kapanisHtml, device, tum);
+    const double kh = kapanisHtml.isEmpty() ? 0 : kapanis.size().height();
+    if (kh > 0 && yer + kh > sayfaSonu) {
+        ++sayfa;
+        yer = 0;
+    }
+    y.kapanisYeri = {sayfa, yer, kh};
+    y.sayfaSayisi = sayfa + 1;
+    return y;
 }
 
-int Rapor::sayfaSayisi(QPagedPaintDevice& device) const {
-    Yerlesim y;
-    yerlestir(html(), device, y);
-    return y.doc.pageCount();
-}
+int Rapor::sayfaSayisi(QPagedPaintDevice& device) const { return yerlestir(device).sayfaSayisi; }
 
 QStringList Rapor::ciz(QPagedPaintDevice& device) const {
-    Yerlesim y;
-    yerlestir(html(), device, y);
-    const int toplam = y.doc.pageCount();
-    const double sayfaYuksekligi = y.doc.pageSize().height();
-    QStringList yazilar;
+    const Yerlesim y = yerlestir(device);
     QPainter p(&device);
     // A device that cannot be opened (an unwritable file) draws nothing.
     if (!p.isActive()) return {};
-    for (int sayfa = 1; sayfa <= toplam; ++sayfa) {
-        if (sayfa > 1) device.newPage();
-        p.save();
-        p.translate(0, -(sayfa - 1) * sayfaYuksekligi);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, (sayfa - 1) * sayfaYuksekligi, y.alan.width(), sayfaYuksekligi);
-        y.doc.documentLayout()->draw(&p, ctx);
-        p.restore();
+    const QFont f = raporYazisi();
+    QFont kalin = f;
+    kalin.setBold(true);
+    const int n = sutunlar.size();
+    const double cizgi = std::max(1.0, device.logicalDpiY() / 300.0);
+
+    auto satirCiz = [&](const QStringList& s, double ust, double h, bool bold, bool ustCizgi, bool altCizgi) {
+        p.setFont(bold ? kalin : f);
+        double x = 0;
+        for (int c = 0; c < n; ++c) {
+            const QRectF hucre(x + y.pay, ust + y.pay / 2, y.genislikler[c] - 2 * y.pay, h - y.pay);
+            const int hiza = sutunlar[c].sayi ? int(Qt::AlignRight | Qt::AlignTop)
+                                              : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+            p.drawText(hucre, hiza, s.value(c));
+            x += y.genislikler[c];
+        }
+        p.setPen(QPen(Qt::black, cizgi));
+        if (ustCizgi) p.drawLine(QPointF(0, ust), QPointF(y.alan.width(), ust));
+        if (altCizgi) p.drawLine(QPointF(0, ust + h), QPointF(y.alan.width(), ust + h));
+    };
+    QStringList basliklar;
+    for (const auto& s : sutunlar) basliklar << s.baslik;
+    QStringList yazilar;
+    int satir = 0;
+    for (int sayfa = 0; sayfa < y.sayfaSayisi; ++sayfa) {
+        if (sayfa > 0) device.newPage();
+        if (sayfa == 0 && !baslikHtml.isEmpty()) {
+            QTextDocument d;
+            blokHazirla(d, baslikHtml, device, y.alan.width());
+            d.drawContents(&p);
+        }
+        const double bas = sayfa == 0 ? y.baslikYuksekligi : 0.0;
+        const bool tabloVar = (satir < y.satirlar.size() && y.satirlar[satir].sayfa == sayfa) ||
+                              (!toplamSatiri.isEmpty() && y.toplam.sayfa == sayfa) || (sayfa == 0 && n > 0);
+        if (tabloVar && n > 0) {
+            const double h = (satir < y.satirlar.size() ? y.satirlar.value(satir).ust : y.toplam.ust) - bas;
+            satirCiz(basliklar, bas, h > 0 ? h : y.satirYuksekligi, true, false, true);
+        }
+        for (; satir < y.satirlar.size() && y.satirlar[satir].sayfa == sayfa; ++satir)
+            satirCiz(satirlar[satir], y.satirlar[satir].ust, y.satirlar[satir].yukseklik, false, false, false);
+        if (!toplamSatiri.isEmpty() && y.toplam.sayfa == sayfa)
+            satirCiz(toplamSatiri, y.toplam.ust, y.toplam.yukseklik, true, true, false);
+        if (y.kapanisYeri.sayfa == sayfa && !kapanisHtml.isEmpty()) {
+            QTextDocument d;
+            blokHazirla(d, kapanisHtml, device, y.alan.width());
+            p.save();
+            p.translate(0, y.kapanisYeri.ust);
+            d.drawContents(&p);
+            p.restore();
+        }
         const QRectF dip(0, y.alan.height() - y.dip, y.alan.width(), y.dip);
-        QFont f = y.doc.defaultFont();
         p.setFont(f);
-        const QString yazi = sayfaAltYazisi(sayfa, toplam);
+        p.setPen(Qt::black);
+        const QString yazi = sayfaAltYazisi(sayfa + 1, y.sayfaSayisi);
         p.drawText(dip, Qt::AlignRight | Qt::AlignVCenter, yazi);
         if (!formKodu.isEmpty()) p.drawText(dip, Qt::AlignLeft | Qt::AlignVCenter, formKodu);
         yazilar << yazi;

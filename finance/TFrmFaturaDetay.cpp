@@ -216,9 +216,9 @@ void TFrmFaturaDetay::FormShow() {
         return;
     }
     const auto h = [this](const char* alan) { return baslik_.value(0, QLatin1String(alan)); };
-    pnlGenelToplam->setText(h("GENELTOPLAM").toString());
-    pnlToplamTutar->setText(h("BRUTTUTAR").toString());
-    pnlToplamMiktar->setText(h("FATKALEM_ADEDI").toString());
+    pnlGenelToplam->setText(sayiBicimle(h("GENELTOPLAM").toDouble(), kTutar));
+    pnlToplamTutar->setText(sayiBicimle(h("BRUTTUTAR").toDouble(), kTutar));
+    pnlToplamMiktar->setText(sayiBicimle(h("FATKALEM_ADEDI").toDouble(), QStringLiteral(",0.;-,0.")));
     numAraToplam->setText(sayiBicimle(h("GENELTOPLAM").toDouble() - h("KDV").toDouble(), kTutar));
 
     const QString ftirsip = h("FTIRSIP").toString();

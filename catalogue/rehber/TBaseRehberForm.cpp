@@ -109,7 +109,7 @@ TBaseRehberForm::TBaseRehberForm(db::Connection& dbSirket, QWidget* parent)
 TBaseRehberForm::~TBaseRehberForm() = default;
 
 void TBaseRehberForm::TextEditCreate(const QString& AFieldName, const QString& AFieldCaption,
-                                     int AFieldWidth) {
+                                     int AFieldWidth, ui::SutunTuru tur, const QString& bicim) {
     auto* label = new QLabel(QStringLiteral("  ") + AFieldCaption, pnlLeft);
     label->setObjectName(QStringLiteral("Label") + AFieldName);
     label->setGeometry(1, 40 + 44 * fPos, 175, 22);
@@ -125,8 +125,11 @@ void TBaseRehberForm::TextEditCreate(const QString& AFieldName, const QString& A
     edit->setGeometry(2, 58 + 44 * fPos, 173, 25);
     fields_.append(edit);
 
-    grdRehber->sutunEkle(ui::GridSutun::metin(QStringLiteral("grdRehberTableView") + AFieldName,
-                                              AFieldCaption, AFieldName, AFieldWidth));
+    ui::GridSutun s = ui::GridSutun::metin(QStringLiteral("grdRehberTableView") + AFieldName, AFieldCaption,
+                                           AFieldName, AFieldWidth);
+    s.tur = tur;
+    s.bicim = bicim;
+    grdRehber->sutunEkle(s);
     ++fPos;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "core/db/Query.h"
+#include "core/ui/GridSutun.h"
 
 class QFrame;
 class QLabel;
@@ -28,7 +29,8 @@ public:
 
     // One search field (named after the column) with its label, and one grid
     // column; the order of calls is the order of both and of the select list.
-    void TextEditCreate(const QString& AFieldName, const QString& AFieldCaption, int AFieldWidth);
+    void TextEditCreate(const QString& AFieldName, const QString& AFieldCaption, int AFieldWidth,
+                        ui::SutunTuru tur = ui::SutunTuru::Metin, const QString& bicim = QString());
     // Appends a restriction line (validated; RehberKisitHatasi when unsafe);
     // a blank line adds nothing.
     void kisitEkle(const QString& line);

@@ -17,17 +17,26 @@ const QList<RehberAlani> kStokAlanlari = {
     {"stok_kodu", "Stok Kodu", 80}, {"stok_adi", "Stok Adı", 200}, {"grup_kodu", "Grup Kodu", 80},
     {"kod_1", "Kod 1", 80},         {"kod_2", "Kod 2", 80}};
 
+using ui::SutunTuru;
+const QString kTutar = QStringLiteral(",0.00;-,0.00");
+const QString kAdet = QStringLiteral(",0.;-,0.");
+const QString kZaman = QStringLiteral("dd.MM.yyyy HH:mm");
+
 QList<RehberAlani> acikSepet(const QList<int>& w) {
-    return {{"cari_kodu", "Cari Kod", w[0]},     {"cari_isim", "Cari İsim", w[1]}, {"ilce", "ilçe", w[2]},
-            {"il", "İl", w[3]},                   {"PLASIYER_KODU", "Pls Kodu", w[4]},
-            {"KALEMADET", "Adedi", w[5]},         {"TUTAR", "Tutarı", w[6]}};
+    return {{"cari_kodu", "Cari Kod", w[0]},
+            {"cari_isim", "Cari İsim", w[1]},
+            {"ilce", "ilçe", w[2]},
+            {"il", "İl", w[3]},
+            {"PLASIYER_KODU", "Pls Kodu", w[4]},
+            {"KALEMADET", "Adedi", w[5], SutunTuru::Sayi, kAdet},
+            {"TUTAR", "Tutarı", w[6], SutunTuru::Sayi, kTutar}};
 }
 
 QList<RehberTanimi> tanimlar() {
     QList<RehberTanimi> t;
     t << RehberTanimi{"Cari Rehber", "VW_CARIBAKIYE where 1=1",
                       {{"cari_kod", "Cari Kodu", 80}, {"cari_isim", "Cari İsim", 200}, {"tel1", "Telefon", 80},
-                       {"il", "İl", 80}, {"ilce", "İlçe", 80}, {"BAKIYE_R", "Bakiye", 100},
+                       {"il", "İl", 80}, {"ilce", "İlçe", 80}, {"BAKIYE_R", "Bakiye", 100, SutunTuru::Sayi, kTutar},
                        {"PLASIYER_KODU", "Pls Kodu", 40}, {"Kosul_Kodu", "Koşul Kodu", 80}},
                       "cari_kod", "cari_isim", "cari_kod", 950};
     t << RehberTanimi{"Stok Rehber", "vw_liste where 1=1", kStokAlanlari, "stok_kodu", "", "stok_kodu", 800, kUrunSayfasi};
@@ -37,8 +46,8 @@ QList<RehberTanimi> tanimlar() {
                       acikSepet({80, 300, 100, 100, 40, 40, 60}), "cari_kodu", "", "cari_kodu", 950};
     t << RehberTanimi{"Tüm Açık Sepet Rehberi", "vw_musteri_aciksepet where 1=1",
                       {{"cari_kodu", "Cari Kod", 80}, {"cari_isim", "Cari İsim", 300}, {"ilce", "ilçe", 100},
-                       {"il", "İl", 100}, {"PLASIYER_KODU", "Pls Kodu", 40}, {"KAYITTARIH", "Son Ekleme", 80},
-                       {"KALEMADET", "Adedi", 40}, {"TUTAR", "Tutarı", 70}},
+                       {"il", "İl", 100}, {"PLASIYER_KODU", "Pls Kodu", 40}, {"KAYITTARIH", "Son Ekleme", 80, SutunTuru::Tarih, kZaman},
+                       {"KALEMADET", "Adedi", 40, SutunTuru::Sayi, kAdet}, {"TUTAR", "Tutarı", 70, SutunTuru::Sayi, kTutar}},
                       "cari_kodu", "", "cari_kodu", 1100};
     t << RehberTanimi{"Bekleyen Sipariş Rehberi", "VW_SIPARIS_TESLIM where 1=1",
                       {{"sipno", "Sipariş No", 120}, {"cari_kod", "Cari Kodu", 100},
@@ -89,7 +98,7 @@ QString TRehber::RehberCreate(TRehberListType xRehber, bool bZorunlu, const QStr
     form->FocusControlName = t.odak;
     if (t.sayfa > 0) form->urunAramasi(t.sayfa);
     form->resize(t.genislik, form->height());
-    for (const RehberAlani& a : t.alanlar) form->TextEditCreate(a.ad, a.baslik, a.genislik);
+    for (const RehberAlani& a : t.alanlar) form->TextEditCreate(a.ad, a.baslik, a.genislik, a.tur, a.bicim);
     dialoglar().calistir(form.get());
     return form->ReturnValue;
 }

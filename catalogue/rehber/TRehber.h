@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/GridSutun.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct RehberAlani {
     QString ad;
     QString baslik;
     int genislik;
+    // Amounts, counts and dates are shown in the program's formats.
+    ui::SutunTuru tur = ui::SutunTuru::Metin;
+    QString bicim;
 };
 
 struct RehberTanimi {

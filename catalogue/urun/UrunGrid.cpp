@@ -112,7 +112,8 @@ TUrunGrid::TUrunGrid(QWidget* parent) : QObject(parent) {
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->horizontalHeader()->setSectionsMovable(false);
     v->horizontalHeader()->setFixedHeight(35);
-    v->setWordWrap(true);
+    // Cells grow in height to fit their text.
+    grid_->setSatirYuksekligiUyarla(true);
     v->setStyleSheet(QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); }"));
     grid_->setSiralanabilir(false);
     sutunlariKur();

@@ -149,6 +149,15 @@ bool TMailSend::SendMesaj(const QStringList& recipients, const QString& subject,
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, hata);
+    if (iptal_) {
+        // Called about once a second even while the server is silent.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, iptal_);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION,
+                         +[](void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+                             return static_cast<const std::atomic_bool*>(p)->load() ? 1 : 0;
+                         });
+    }
     const CURLcode sonuc = curl_easy_perform(curl);
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 // Sends one HTML mail over SMTP (submission port 587) with user-name and
 // password authentication. STARTTLS is used whenever the server offers it; the
@@ -15,6 +16,9 @@ public:
     int port() const { return port_; }
     // Demands TLS even from a server on this machine.
     void setTlsZorunlu(bool zorunlu) { tlsZorunlu_ = zorunlu; }
+    // A flag another thread may raise to stop a send under way (it ends within
+    // about a second and answers false); null: no way to stop.
+    void setIptal(const std::atomic_bool* iptal) { iptal_ = iptal; }
 
     // Connect, authenticate, send, disconnect. Any failure answers false.
     bool SendMesaj(const QStringList& recipients, const QString& subject,
@@ -34,6 +38,7 @@ private:
     QString account_;
     int port_ = 587;
     bool tlsZorunlu_ = false;
+    const std::atomic_bool* iptal_ = nullptr;
     QString sonHata_;
 };
 

@@ -15,6 +15,8 @@
 #include "core/errors/HataRaporu.h"
 #include "core/errors/HataYakala.h"
 #include "core/errors/MailSend.h"
+#include "core/ui/ArkaPlanIsi.h"
+#include "core/ui/Preloader.h"
 #include "core/ui/DialogService.h"
 
 namespace {
@@ -139,9 +141,17 @@ void TfrmHata::btnPOSTAClick() {
     posta.setPort(baglam_.postaPortu);
     const QStringList alicilar =
         baglam_.hataPostaKutusu.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool gitti = posta.SendMesaj(alicilar, QStringLiteral("Hata Kaydı"), rapor);
-    QGuiApplication::restoreOverrideCursor();
+    // The send may take long (a silent server): it runs beside the window,
+    // under the wait window, which can stop it.
+    bool iptal = false;
+    const bool gitti = ui::arkaPlandaCalistir(
+        this, QString::fromUtf8(ui::kBekleyinMetni),
+        [&](const std::atomic_bool& dur) {
+            posta.setIptal(&dur);
+            return posta.SendMesaj(alicilar, QStringLiteral("Hata Kaydı"), rapor);
+        },
+        &iptal);
+    if (iptal && !gitti) return;  // stopped by the user: the dialog stays as it was
     if (gitti) {
         MesajGoster(QStringLiteral("Hata başarıyla gönderildi"), 0);
         accept();

@@ -54,7 +54,11 @@ TCariPaneli::TCariPaneli(QWidget* parent) : QWidget(parent) {
     // Cards wrap to the panel's width; there is nothing to scroll sideways.
     cvPersons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cvPersons->setResizeMode(QListView::Adjust);
-    cvPersons->setStyleSheet(QStringLiteral("QListWidget#cvPersons::item { border-bottom: 1px solid #a0a0a0; padding: 2px; }"));
+    // A style sheet on the items takes over their painting: the selected card
+    // needs its own colours or its text is lost.
+    cvPersons->setStyleSheet(QStringLiteral(
+        "QListWidget#cvPersons::item { border-bottom: 1px solid #a0a0a0; padding: 2px; color: black; }"
+        "QListWidget#cvPersons::item:selected { background: #cfe3f7; color: black; border: 1px solid #3d7fc4; }"));
     cvPersons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* ust = new QHBoxLayout;

@@ -65,7 +65,7 @@ void xlsxYaz(const Grid& grid, const QString& fileName) {
     Kitap k;
     k.wb = workbook_new(path.constData());
     if (!k.wb) throw ExcelHatasi(QStringLiteral("Excel dosyası oluşturulamadı: %1").arg(fileName));
-    lxw_worksheet* ws = workbook_add_worksheet(k.wb, nullptr);
+    lxw_worksheet* ws = workbook_add_worksheet(k.wb, "Sayfa1");
     lxw_format* header = workbook_add_format(k.wb);
     format_set_bold(header);
     format_set_align(header, LXW_ALIGN_CENTER);

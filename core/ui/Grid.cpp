@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -263,6 +264,7 @@ int Grid::sutunEkle(const GridSutun& s) {
 
 void Grid::sutunUygula(int i) {
     OtomatikKapsam k(otomatik_);
+    if (izinsiz_.contains(i)) sutunlar_[i].gorunur = false;
     view_->setColumnHidden(i, !sutunlar_.at(i).gorunur);
     if (sabitGenislik_.contains(i)) return;
     if (sutunlar_.at(i).genislik > 0) view_->setColumnWidth(i, sutunlar_.at(i).genislik);
@@ -318,6 +320,7 @@ void Grid::sutunGuncelle(int i, const GridSutun& s) {
 
 void Grid::sutunlariTemizle() {
     sabitGenislik_.clear();
+    izinsiz_.clear();
     sutunlar_.clear();
     altToplamlar_.clear();
     altDegerler_.clear();
@@ -341,6 +344,7 @@ int Grid::alanSutunu(const QString& alan) const {
 
 void Grid::setSutunGorunur(int i, bool on) {
     if (i < 0 || i >= sutunlar_.size()) return;
+    if (izinsiz_.contains(i)) on = false;
     {
         OtomatikKapsam k(otomatik_);
         sutunlar_[i].gorunur = on;
@@ -349,6 +353,13 @@ void Grid::setSutunGorunur(int i, bool on) {
     }
     if (on) genisliklereUyarla();
     footer_->update();
+}
+
+void Grid::setSutunIzinli(int i, bool izinli) {
+    if (i < 0 || i >= sutunlar_.size()) return;
+    if (izinli) izinsiz_.remove(i);
+    else izinsiz_.insert(i);
+    setSutunGorunur(i, izinli);
 }
 
 bool Grid::sutunGorunur(int i) const { return i >= 0 && i < sutunlar_.size() && sutunlar_.at(i).gorunur; }
@@ -382,6 +393,7 @@ QList<int> Grid::gorunurSutunlar() const {
 void Grid::setVeri(db::DataSet ds) {
     model_->setVeri(std::move(ds));
     genisliklereUyarla();
+    satirYukseklikleriniUyarla();
     altToplamlariHesapla();
     if (model_->rowCount() > 0) {
         const int first = gorunurSutunlar().value(0, 0);
@@ -397,6 +409,7 @@ db::DataSet& Grid::veri() { return model_->veri(); }
 void Grid::veriYenilendi() {
     model_->veriYenilendi();
     genisliklereUyarla();
+    satirYukseklikleriniUyarla();
     altToplamlariHesapla();
 }
 
@@ -456,6 +469,43 @@ void Grid::setSiralanabilir(bool on) {
 }
 
 bool Grid::siralanabilir() const { return view_->isSortingEnabled(); }
+
+void Grid::setSatirYuksekligiUyarla(bool on) {
+    satirUyar_ = on;
+    view_->setWordWrap(on);
+    if (!satirZamanlayici_) {
+        satirZamanlayici_ = new QTimer(this);
+        satirZamanlayici_->setSingleShot(true);
+        satirZamanlayici_->setInterval(0);
+        connect(satirZamanlayici_, &QTimer::timeout, this, [this] { satirYukseklikleriniUyarla(); });
+        connect(view_->horizontalHeader(), &QHeaderView::sectionResized, satirZamanlayici_,
+                qOverload<>(&QTimer::start));
+        connect(model_, &QAbstractItemModel::rowsInserted, satirZamanlayici_, qOverload<>(&QTimer::start));
+    }
+    satirYukseklikleriniUyarla();
+}
+
+// Only rows with a text wider than its column are measured: with the columns
+// widened to their content that is a few rows, not every one.
+void Grid::satirYukseklikleriniUyarla() {
+    if (!satirUyar_) return;
+    QHeaderView* vh = view_->verticalHeader();
+    const int taban = vh->defaultSectionSize();
+    const QFontMetrics fm(view_->font());
+    QList<QPair<int, int>> metinler;  // column, text room
+    for (int c : gorunurSutunlar())
+        if (sutunlar_.at(c).tur == SutunTuru::Metin) metinler.append({c, view_->columnWidth(c) - kHucrePayi});
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        int h = taban;
+        const int dr = model_->veriSatiri(r);
+        for (const auto& [c, oda] : metinler) {
+            const QString t = model_->gosterilenMetin(dr, c);
+            if (t.isEmpty() || oda <= 0 || fm.horizontalAdvance(t) <= oda) continue;
+            h = std::max(h, fm.boundingRect(QRect(0, 0, oda, 100000), Qt::TextWordWrap, t).height() + 6);
+        }
+        if (vh->sectionSize(r) != h) vh->resizeSection(r, h);
+    }
+}
 
 void Grid::setCokluSecim(bool on) {
     view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -10,6 +10,7 @@
 #include "core/ui/GridSutun.h"
 
 class QSettings;
+class QTimer;
 
 namespace ui {
 
@@ -50,6 +51,11 @@ public:
     int alanSutunu(const QString& alan) const;  // first column bound to the field
     void setSutunGorunur(int i, bool on);
     bool sutunGorunur(int i) const;
+    // A right: a column not allowed stays hidden whatever else shows it
+    // (the column settings, a page's own switches) until it is allowed again,
+    // which shows it.
+    void setSutunIzinli(int i, bool izinli);
+    bool sutunIzinli(int i) const { return !izinsiz_.contains(i); }
     void setSutunBasligi(int i, const QString& caption);
     int sutunGenisligi(int i) const;
     // A width given here (or by the user, or loaded) stays; other columns
@@ -82,6 +88,9 @@ public:
     void setSiralanabilir(bool on);
     bool siralanabilir() const;
     void setCokluSecim(bool on);
+    // Rows grow in height to fit a text that wraps in its column (the product
+    // list); other grids keep uniform rows.
+    void setSatirYuksekligiUyarla(bool on);
     void setHataIsleyici(std::function<void(const std::exception&)> h);
 
     // ---- footer
@@ -108,6 +117,7 @@ private:
     void altToplamlariHesapla();
     void sutunUygula(int i);
     int icerikGenisligi(int i) const;
+    void satirYukseklikleriniUyarla();
 
     QList<GridSutun> sutunlar_;
     QList<AltToplam> altToplamlar_;
@@ -116,8 +126,11 @@ private:
     GridModel* model_ = nullptr;
     GridAltBilgi* footer_ = nullptr;
     int surenSiralama_ = -1;  // current data row kept across a re-sort
+    QSet<int> izinsiz_;        // columns the user's rights hide
     QSet<int> sabitGenislik_;  // columns whose width was given, not measured
     int otomatik_ = 0;         // > 0 while the grid sizes its own columns
+    bool satirUyar_ = false;
+    QTimer* satirZamanlayici_ = nullptr;  // gathers width changes into one row sizing
 };
 
 }  // namespace ui

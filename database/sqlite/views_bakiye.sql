@@ -4,15 +4,19 @@
 -- the head of the connection's program name ("C0001.t1.v2.51.0.2"): a login of
 -- tb_plasiyer sees the customers of his representative code (all of them when
 -- his code is empty, sales support); any other login is a customer and sees
--- himself only.
+-- himself and the other accounts of his group (AYNICARI).
 CREATE VIEW vw_oturum_cari AS
 WITH o AS (SELECT CASE WHEN instr(APP_NAME(), '.t') > 0
                        THEN substr(APP_NAME(), 1, instr(APP_NAME(), '.t') - 1)
                        ELSE APP_NAME() END AS kod)
 SELECT c.CARI_KOD
   FROM tb_carisabit c, o
- WHERE (c.CARI_KOD = o.kod
-        AND NOT EXISTS (SELECT 1 FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = o.kod))
+ -- A customer user: his own account and the other accounts of his group
+ -- (AYNICARI), which he may switch to.
+ WHERE (NOT EXISTS (SELECT 1 FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = o.kod)
+        AND (c.CARI_KOD = o.kod
+             OR (c.AYNICARI <> ''
+                 AND c.AYNICARI = (SELECT g.AYNICARI FROM tb_carisabit g WHERE g.CARI_KOD = o.kod))))
     OR EXISTS (SELECT 1 FROM tb_plasiyer p
                 WHERE p.plasiyer_giris_kodu = o.kod AND p.PASIF = 0
                   AND (p.PLASIYER_KODU = '' OR p.PLASIYER_KODU = c.PLASIYER_KODU));

@@ -10,10 +10,10 @@
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
-#include "core/errors/HataYakala.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/Isleyici.h"
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
 #include "orders/bakiye/BakiyeIslem.h"
@@ -22,17 +22,6 @@
 namespace {
 
 QWidget* anaPencere() { return mainContext() ? mainContext()->anaPencere() : nullptr; }
-
-template <class F>
-auto guvenli(QObject* gonderen, F f) {
-    return [gonderen, f] {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            HataYakala(gonderen, e);
-        }
-    };
-}
 
 QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
     auto* b = new QPushButton(baslik, p);
@@ -85,11 +74,11 @@ TtabBakiyeIslemleri::TtabBakiyeIslemleri(QWidget* parent) : QWidget(parent) {
     grdBakiyeIslem->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdBakiyeIslem->view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { ppBakiyeIslem->popup(grdBakiyeIslem->view()->viewport()->mapToGlobal(p)); });
-    connect(excel, &QAction::triggered, this, guvenli(this, [this] { ui::SaveToExcel(*grdBakiyeIslem, this); }));
-    connect(btnYenile, &QPushButton::clicked, this, guvenli(this, [this] { btnYenileClick(); }));
-    connect(btnIslemleriKapat, &QPushButton::clicked, this, guvenli(this, [this] { btnIslemleriKapatClick(); }));
+    guvenliBagla(excel, &QAction::triggered, this, [this] { ui::SaveToExcel(*grdBakiyeIslem, this); });
+    guvenliBagla(btnYenile, &QPushButton::clicked, this, [this] { btnYenileClick(); });
+    guvenliBagla(btnIslemleriKapat, &QPushButton::clicked, this, [this] { btnIslemleriKapatClick(); });
     connect(grdBakiyeIslem, &ui::Grid::ciftTiklandi, this, [this](int r, int) {
-        guvenli(this, [this, r] { grdBakiyeIslemViewCellDblClick(r); })();
+        guvenliCalistir(this, [this, r] { grdBakiyeIslemViewCellDblClick(r); });
     });
 }
 
@@ -140,17 +129,17 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     }
     g->setRowStretch(dugmeler.size(), 1);
     g->setColumnStretch(1, 1);
-    connect(btnSiparisKapatma, &QPushButton::clicked, this, guvenli(this, [] {
-                TfrmSiparisKapatma f(anaPencere());
-                dialoglar().calistir(&f);
-            }));
-    connect(btnMarkaSiparisKapatma, &QPushButton::clicked, this, guvenli(this, [] {
-                TfrmMarkaSiparisKapatma f(anaPencere());
-                dialoglar().calistir(&f);
-            }));
-    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, guvenli(this, [] {
-                if (MainContext* ctx = mainContext()) ctx->siparisBirlestir();
-            }));
+    guvenliBagla(btnSiparisKapatma, &QPushButton::clicked, this, [] {
+        TfrmSiparisKapatma f(anaPencere());
+        dialoglar().calistir(&f);
+    });
+    guvenliBagla(btnMarkaSiparisKapatma, &QPushButton::clicked, this, [] {
+        TfrmMarkaSiparisKapatma f(anaPencere());
+        dialoglar().calistir(&f);
+    });
+    guvenliBagla(btnSiparisIrsaliye, &QPushButton::clicked, this, [] {
+        if (MainContext* ctx = mainContext()) ctx->siparisBirlestir();
+    });
     connect(btnMuadil, &QPushButton::clicked, this, [] {
         if (MainContext* c = mainContext()) c->muadilTanimlama();
     });

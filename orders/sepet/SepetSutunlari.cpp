@@ -172,3 +172,20 @@ void TtabSepet::sutunlariKur() {
     g.altToplamEkle(QStringLiteral("stok_kodu"), QString(), ui::kSayac, QString());
     g.setSatirStili(sepetSatirStili);
 }
+
+void TtabSepet::AcilisGorunumu() {
+    const TProperties& p = Properties();
+    ui::Grid& g = *grdSepet;
+    const QString depolar[4] = {p.StokDurumCaption, p.StokDurumCaption1, p.StokDurumCaption2, p.StokDurumCaption3};
+    for (int i = 0; i < 4; ++i) {
+        const QString ek = i == 0 ? QString() : QString::number(i);
+        g.setSutunBasligi(g.sutunIndeksi(QStringLiteral("grdv_Spt_stokdurum") + ek), depolar[i]);
+        g.setSutunBasligi(g.sutunIndeksi(QStringLiteral("Grdv_Spt_Bakiye") + ek), depolar[i]);
+    }
+    const char* iskontolar[7] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4",
+                                 "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
+    const QString basliklar[7] = {p.IskKolon1, p.IskKolon2, p.IskKolon3, p.IskKolon4,
+                                  p.IskKolon5, p.IskKolon6, p.IskKolon7};
+    for (int i = 0; i < 7; ++i) g.setSutunBasligi(g.sutunIndeksi(QLatin1String(iskontolar[i])), basliklar[i]);
+    g.setSutunGorunur(g.sutunIndeksi(QStringLiteral("grdv_spt_CepIsk")), ProgramUser().plasiyer());
+}

@@ -43,6 +43,10 @@ public:
     // Has the selected customer's basket (the scope) rows?
     bool SepetDoluMu();
 
+    // Start-up captions (warehouses, discounts) from the settings and the
+    // pocket-discount column, shown to representatives only.
+    void AcilisGorunumu();
+
     // ---- handlers
     void actSepetOpenExecute();  // reload list and totals
     void rdoSepetClick();

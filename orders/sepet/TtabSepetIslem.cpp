@@ -47,7 +47,9 @@ void TtabSepet::baglamaBagla(MainContext& ctx) {
         if (sayfa) TfrmHizliSiparis::ac(sayfa->window());
     };
     s.ayarlarYuklendi.append([sayfa = QPointer<TtabSepet>(this)] {
-        if (sayfa && sayfa->ctx_) sepetRenkleriniUygula(sayfa->ctx_->ekranAyarlari());
+        if (!sayfa || !sayfa->ctx_) return;
+        sepetRenkleriniUygula(sayfa->ctx_->ekranAyarlari());
+        sayfa->AcilisGorunumu();
     });
     const struct {
         const char* ad;

@@ -346,6 +346,42 @@ TEST_F(AnaPencereTest, CalisirkenYeniVersiyonCikisSorusunaGider) {
     EXPECT_FALSE(t->isActive());  // refused: the timer stays stopped
 }
 
+TEST_F(AnaPencereTest, BaslangicAdimiHataVerirseOturumTemizceKapanir) {
+    GirisOrtami ortam;
+    // The permission step (after the login, before the timers) fails.
+    ortam.sql(QStringLiteral("DROP TABLE TB_CARIYETKI"));
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    EXPECT_TRUE(dialogs.shownDialogs.contains(QStringLiteral("frmHata")))
+        << dialogs.shownDialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(OturumAcik);
+    EXPECT_TRUE(w.kapandi());
+    for (const char* ad : {"TimerVersiyonKontrol", "tmrReklam", "tmrReklam2", "tmrTakipListesi"})
+        EXPECT_FALSE(w.zamanlayici(QLatin1String(ad))->isActive()) << ad;
+    EXPECT_TRUE(dialogs.questions.isEmpty());  // no exit question on the way out
+}
+
+TEST_F(AnaPencereTest, BasarisizVersiyonSorgusuKontroluDurdurmaz) {
+    GirisOrtami ortam;
+    ScriptedDialogs dialogs;
+    girisCevabi(dialogs, QStringLiteral("C100"));
+    TfrmListeMain w;
+    w.show();
+    w.FormShow();
+    ASSERT_TRUE(OturumAcik);
+    QTimer* t = w.zamanlayici(QStringLiteral("TimerVersiyonKontrol"));
+    ortam.sql(QStringLiteral("ALTER TABLE tb_ayarlar RENAME TO tb_ayarlar_eski"));
+    EXPECT_ANY_THROW(w.TimerVersiyonKontrolTimer());
+    EXPECT_TRUE(t->isActive());  // the next check still comes
+    ortam.sql(QStringLiteral("ALTER TABLE tb_ayarlar_eski RENAME TO tb_ayarlar"));
+    w.TimerVersiyonKontrolTimer();
+    EXPECT_TRUE(t->isActive());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(AnaPencereTest, ZamanlayiciIsleriOturumKapaliykenCalismaz) {
     GirisOrtami ortam;
     TfrmListeMain w;
@@ -412,4 +448,30 @@ TEST_F(AnaPencereTest, CokluCariAyniGruptakiHesaplaraGecer) {
     EXPECT_EQ(gelenKisit, QStringList{QStringLiteral("AND AYNICARI <> '' AND AYNICARI ='G1'")});
     EXPECT_EQ(ProgramUser().CariKodu, QStringLiteral("C101"));
     EXPECT_EQ(w.pnlMusteriAdi->text(), QStringLiteral("Demir Otomotiv Şube"));
+}
+
+TEST_F(AnaPencereTest, TemsilciKartiMusteriyeGorunurPlasiyerinKendisineDegil) {
+    for (int mp : {1, 0}) {
+        GirisOrtami ortam(mp);
+        ortam.sql(QStringLiteral("INSERT INTO TB_PLSKAYIT (KOD, ACIKLAMA, CEPTEL, EMAIL) "
+                                 "VALUES ('P1', '<b>Ali Temsilci</b>', '0555', 'ali@ornek.invalid')"));
+        ortam.sql(QStringLiteral("UPDATE tb_plasiyer SET PLASIYER_KODU = 'P1'"));
+        ScriptedDialogs dialogs;
+        girisCevabi(dialogs, mp == 1 ? QStringLiteral("C100") : QStringLiteral("P01"));
+        TfrmListeMain::cariRehberiKur([](TRehberListType, const QStringList&) { return QStringLiteral("C100"); });
+        TfrmListeMain w;
+        w.show();
+        w.FormShow();
+        ASSERT_TRUE(OturumAcik) << mp;
+        auto* kart = w.findChild<QWidget*>(QStringLiteral("grpTemsilci"));
+        ASSERT_NE(kart, nullptr);
+        EXPECT_EQ(kart->isVisible(), mp == 1) << mp;
+        if (mp == 1) {
+            auto* ad = w.findChild<QLabel*>(QStringLiteral("lblTemsilciAdi"));
+            EXPECT_EQ(ad->text(), QStringLiteral("<b>Ali Temsilci</b>"));
+            EXPECT_EQ(ad->textFormat(), Qt::PlainText);
+        }
+        TfrmListeMain::cariRehberiKur(nullptr);
+        OturumAcik = false;
+    }
 }

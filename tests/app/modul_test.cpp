@@ -10,6 +10,7 @@
 #include "core/login/OnlineMusteri.h"
 #include "core/main/SayfaKayit.h"
 #include "app/TfrmListeMain.h"
+#include "core/ui/Grid.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -91,6 +92,78 @@ TEST(DataListeModul, YetkiSatiriBayraklariVeGorunurlukleri) {
     EXPECT_TRUE(ProgramUser().SiparisGecebilme);
     EXPECT_FALSE(tabs->isTabVisible(0));
     SayfaKayit::ortak().temizle();
+}
+namespace {
+
+// The product and basket grids as the pages build them, for the switches of
+// the permission row and the role.
+void izinGridleriniKaydet() {
+    sayfaKaydet({QStringLiteral("tabArama"), [](MainContext&, QWidget* parent) -> QWidget* {
+                     auto* w = new QWidget(parent);
+                     auto* arama = new ui::Grid(QStringLiteral("grdAramaView"), w);
+                     for (const char* ad : {"grdAramaViewResim", "grdAramaViewmuadil", "grdAramaViewBakiye"})
+                         arama->sutunEkle(ui::GridSutun::metin(QLatin1String(ad), QStringLiteral("x"), QString()));
+                     auto* sepet = new ui::Grid(QStringLiteral("grdSepetView"), w);
+                     for (const char* ad : {"grdSepetViewResim", "grdv_spt_Muadil", "Grdv_Spt_Bakiye", "grdv_spt_OzelFiyat"})
+                         sepet->sutunEkle(ui::GridSutun::metin(QLatin1String(ad), QStringLiteral("x"), QString()));
+                     return w;
+                 }});
+}
+
+bool sutunGorunur(TfrmListeMain& w, const char* grid, const char* sutun) {
+    for (ui::Grid* g : w.findChildren<ui::Grid*>())
+        if (g->viewAdi() == QLatin1String(grid)) return g->sutunGorunur(g->sutunIndeksi(QLatin1String(sutun)));
+    ADD_FAILURE() << grid;
+    return false;
+}
+
+}  // namespace
+
+TEST(DataListeModul, YetkiSatiriGridSutunlariniGosterirVeGizler) {
+    const struct {
+        int resim, muadil, miktarGosterme;
+    } durumlar[] = {{1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 0}};
+    for (const auto& d : durumlar) {
+        izinGridleriniKaydet();
+        GirisOrtami ortam;
+        ortam.sql(QStringLiteral("INSERT INTO TB_CARIYETKI (CARI_KOD, TERMINAL_NO, SIPARIS_GECME, ARAMA_YAPSIN, "
+                                 "RESIM_GOSTER, MUADIL_GOSTER, MIKTAR_GOSTERME) VALUES ('C100', 2, 1, 1, :R, :M, :Q)"),
+                  {{QStringLiteral("R"), d.resim}, {QStringLiteral("M"), d.muadil}, {QStringLiteral("Q"), d.miktarGosterme}});
+        TfrmListeMain w;
+        baglan();
+        YetkiYukle(DataListeModul(), QStringLiteral("C100"), 2);
+        const std::string ne = std::to_string(d.resim) + std::to_string(d.muadil) + std::to_string(d.miktarGosterme);
+        EXPECT_EQ(sutunGorunur(w, "grdAramaView", "grdAramaViewResim"), d.resim == 1) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdSepetView", "grdSepetViewResim"), d.resim == 1) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdAramaView", "grdAramaViewmuadil"), d.muadil == 1) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdSepetView", "grdv_spt_Muadil"), d.muadil == 1) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdAramaView", "grdAramaViewBakiye"), d.miktarGosterme == 0) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdSepetView", "Grdv_Spt_Bakiye"), d.miktarGosterme == 0) << ne;
+        // The column settings applied later cannot show what the row forbids.
+        for (ui::Grid* g : w.findChildren<ui::Grid*>())
+            for (int i = 0; i < g->sutunSayisi(); ++i) g->setSutunGorunur(i, true);
+        EXPECT_EQ(sutunGorunur(w, "grdAramaView", "grdAramaViewBakiye"), d.miktarGosterme == 0) << ne;
+        EXPECT_EQ(sutunGorunur(w, "grdSepetView", "grdSepetViewResim"), d.resim == 1) << ne;
+        SayfaKayit::ortak().temizle();
+    }
+}
+
+TEST(DataListeModul, OzelFiyatSutunuYetkiliPlasiyereGorunur) {
+    for (bool ozelFiyat : {false, true}) {
+        izinGridleriniKaydet();
+        GirisOrtami ortam(0);
+        TfrmListeMain w;
+        baglan();
+        ProgramUser().Plasiyermi = QStringLiteral("E");
+        ProgramUser().PlasiyerKodu = QStringLiteral("P01");
+        ProgramUser().KullaniciTipi = 1;
+        ProgramUser().IsOzelFiyat = ozelFiyat;
+        for (ui::Grid* g : w.findChildren<ui::Grid*>())
+            if (const int i = g->sutunIndeksi(QStringLiteral("grdv_spt_OzelFiyat")); i >= 0) g->setSutunGorunur(i, false);
+        w.AyarlariYukle();
+        EXPECT_EQ(sutunGorunur(w, "grdSepetView", "grdv_spt_OzelFiyat"), ozelFiyat);
+        SayfaKayit::ortak().temizle();
+    }
 }
 
 TEST(DataListeModul, CokluSubeAyariSevkiyatSeciminiGosterir) {

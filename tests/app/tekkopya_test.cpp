@@ -30,3 +30,23 @@ TEST(TekKopya, BitenKopyaninKilidiSonrakineKalmaz) {
     TekKopya sonraki(yol);
     EXPECT_FALSE(sonraki.TekKopyaKontrol());
 }
+
+TEST(TekKopya, BaskaKullanicininOturumuKendiKopyasiniCalistirir) {
+    const QString yol = QStringLiteral("/opt/siparis/siparis|/srv/ortak-") + QUuid::createUuid().toString();
+    const QByteArray eski = qgetenv("XDG_SESSION_ID");
+    qputenv("XDG_SESSION_ID", "oturum-1");
+    TekKopya birinci(yol);
+    ASSERT_FALSE(birinci.TekKopyaKontrol());
+    // The same installation from another session (another user at the same
+    // machine) is not told "Program zaten çalışıyor".
+    qputenv("XDG_SESSION_ID", "oturum-2");
+    TekKopya ikinciOturum(yol);
+    EXPECT_FALSE(ikinciOturum.TekKopyaKontrol());
+    EXPECT_NE(ikinciOturum.soketAdi(), birinci.soketAdi());
+    // Within one session it still is one instance.
+    qputenv("XDG_SESSION_ID", "oturum-1");
+    TekKopya tekrar(yol);
+    EXPECT_TRUE(tekrar.TekKopyaKontrol());
+    if (eski.isNull()) qunsetenv("XDG_SESSION_ID");
+    else qputenv("XDG_SESSION_ID", eski);
+}

@@ -8,6 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QStandardPaths>
+#include <QProcess>
+#include <QFontMetricsF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -97,8 +103,9 @@ TEST(FaturaDetay, HeaderLinesAndTotalsForEachKind) {
         EXPECT_DOUBLE_EQ(s.value(0, QStringLiteral("BRUT_TUTAR")).toDouble(), 600);
         EXPECT_EQ(f.grdFaturaDetay->hucreMetni(0, f.grdFaturaDetay->alanSutunu(QStringLiteral("ISK1"))), QStringLiteral("10,00"));
         EXPECT_EQ(f.numAraToplam->text(), QStringLiteral("810,00"));
-        EXPECT_EQ(f.pnlGenelToplam->text(), QStringLiteral("972"));
-        EXPECT_EQ(f.pnlToplamTutar->text(), QStringLiteral("1000"));
+        // Amounts in the program's format, as the boxes beside them.
+        EXPECT_EQ(f.pnlGenelToplam->text(), QStringLiteral("972,00"));
+        EXPECT_EQ(f.pnlToplamTutar->text(), QStringLiteral("1.000,00"));
         EXPECT_EQ(f.pnlToplamMiktar->text(), QStringLiteral("3"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("FATIRS_NO")), QStringLiteral("FT-77"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("TARIH")), QStringLiteral("04.05.2026"));
@@ -378,6 +385,109 @@ TEST(Rapor, AFileThatCannotBeWrittenIsAFailure) {
         EXPECT_TRUE(yazilar.isEmpty()) << yol.toStdString();
     }
     EXPECT_TRUE(r.pdfYaz(dir.filePath(QStringLiteral("rapor.pdf"))));
+}
+
+// The statement of a busy customer: seven- and eight-digit amounts, long
+// descriptions, enough rows for several pages.
+finans::Rapor buyukEkstre() {
+    QMap<QString, QString> d;
+    d[QStringLiteral("CariKod")] = QStringLiteral("C100");
+    d[QStringLiteral("CariIsim")] = QStringLiteral("Demir Otomotiv Yedek Parça San. ve Tic. Ltd. Şti.");
+    d[QStringLiteral("CariAdres")] = QStringLiteral("Sanayi Mah. 12. Sokak No: 4");
+    d[QStringLiteral("CariILCE")] = QStringLiteral("Ostim");
+    d[QStringLiteral("CariIL")] = QStringLiteral("Ankara");
+    d[QStringLiteral("CariTEL")] = QStringLiteral("0312 000 00 00");
+    d[QStringLiteral("FirmaUnvan")] = QStringLiteral("Dorvelan Otomotiv A.Ş.");
+    d[QStringLiteral("ToplamBorc")] = QStringLiteral("98765432,1");
+    d[QStringLiteral("ToplamAlacak")] = QStringLiteral("12345678,91");
+    d[QStringLiteral("Bakiye")] = QStringLiteral("86419753,19");
+    db::DataSet rows({"TARIH", "BELGE_NO", "ACIKLAMA", "VADE_TARIHI", "BORC", "ALACAK", "BAKIYE"}, {});
+    QList<QVariantList> r;
+    double bakiye = 0;
+    for (int i = 0; i < 160; ++i) {
+        const double borc = i % 3 == 0 ? 1234567.89 + i * 1000.0 : 0;
+        const double alacak = i % 3 == 1 ? 22345678.9 + i : 0;
+        bakiye += borc - alacak;
+        r << QVariantList{QStringLiteral("2026-01-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("F%1").arg(20260000000000LL + i),
+                          i % 7 == 0 ? QStringLiteral("Toptan satış faturası, kampanyalı ürünler ve ek iskonto ile kesilen fatura")
+                                     : QStringLiteral("Satış faturası"),
+                          QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')), borc, alacak, bakiye};
+    }
+    return finans::cariHesapRaporu(db::DataSet(rows.fieldNames(), r), d);
+}
+
+TEST(Rapor, ColumnsFollowTheirContentAndRowsStayWholeOnAPage) {
+    QTemporaryDir dir;
+    const finans::Rapor r = buyukEkstre();
+    QPdfWriter w(dir.filePath(QStringLiteral("olcu.pdf")));
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter));
+    w.setResolution(300);
+    const finans::Rapor::Yerlesim y = r.yerlestir(w);
+    ASSERT_EQ(y.genislikler.size(), r.sutunlar.size());
+    double toplam = 0;
+    for (double g : y.genislikler) toplam += g;
+    EXPECT_NEAR(toplam, y.alan.width(), 1.0);  // the whole width, not 95 % of it
+    // A number column holds its widest amount (the bold total row too) on one line.
+    QFont f;
+    f.setPointSizeF(9);
+    QFont kalin = f;
+    kalin.setBold(true);
+    const QFontMetricsF fm(f, &w), km(kalin, &w);
+    for (int c = 0; c < r.sutunlar.size(); ++c) {
+        if (!r.sutunlar[c].sayi) continue;
+        double enGenis = km.horizontalAdvance(r.toplamSatiri.value(c));
+        for (const QStringList& s : r.satirlar) enGenis = std::max(enGenis, fm.horizontalAdvance(s.value(c)));
+        EXPECT_GE(y.genislikler[c], enGenis + 2 * y.pay) << c;
+    }
+    // Dates and document numbers take one line: only the long descriptions wrap.
+    ASSERT_EQ(y.satirlar.size(), r.satirlar.size());
+    for (int i = 0; i < y.satirlar.size(); ++i) {
+        if (i % 7 != 0) {
+            EXPECT_NEAR(y.satirlar[i].yukseklik, y.satirYuksekligi, 0.5) << i;
+        }
+        // Every row ends above the page's foot band and below the one before it.
+        EXPECT_LE(y.satirlar[i].ust + y.satirlar[i].yukseklik, y.alan.height() - y.dip + 0.01) << i;
+        if (i > 0 && y.satirlar[i].sayfa == y.satirlar[i - 1].sayfa) {
+            EXPECT_GE(y.satirlar[i].ust, y.satirlar[i - 1].ust + y.satirlar[i - 1].yukseklik - 0.01) << i;
+        }
+    }
+    EXPECT_GT(y.sayfaSayisi, 2);
+    EXPECT_EQ(y.satirlar.last().sayfa, y.sayfaSayisi - 1);
+}
+
+TEST(Rapor, APrintedStatementReadsBackWithWholeAmountsAndAlignedTitle) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils)";
+    QTemporaryDir dir;
+    const finans::Rapor r = buyukEkstre();
+    const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
+    QStringList yazilar;
+    ASSERT_TRUE(r.pdfYaz(pdf, &yazilar));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList satirlar = metin.split(QLatin1Char('\n'));
+    // Each row's document number, date and balance stand together on one line.
+    for (const QStringList& s : r.satirlar) {
+        int bulunan = 0;
+        for (const QString& l : satirlar)
+            if (l.contains(s[1]) && l.contains(s[0]) && l.contains(s[6]) && l.contains(s[3])) ++bulunan;
+        EXPECT_EQ(bulunan, 1) << s[1].toStdString();  // once: no row drawn twice or split
+    }
+    // The total row's amounts stay whole.
+    for (int c = 4; c < 7; ++c) EXPECT_TRUE(metin.contains(r.toplamSatiri[c])) << r.toplamSatiri[c].toStdString();
+    for (int i = 0; i < yazilar.size(); ++i) EXPECT_TRUE(metin.contains(yazilar[i]));
+    // The title's colons line up: they stand in one column of the title block.
+    QTextDocument baslik;
+    baslik.setHtml(r.baslikHtml);
+    baslik.setTextWidth(700);
+    QList<double> kolonlar;
+    for (QTextBlock b = baslik.begin(); b.isValid(); b = b.next())
+        if (b.text() == QStringLiteral(":")) kolonlar << baslik.documentLayout()->blockBoundingRect(b).x();
+    ASSERT_EQ(kolonlar.size(), 4);  // Kod, Sayın, Adres, Tel
+    for (double k : kolonlar) EXPECT_DOUBLE_EQ(k, kolonlar.first());
 }
 
 }  // namespace

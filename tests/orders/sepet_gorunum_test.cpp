@@ -6,6 +6,9 @@
 
 #include "SepetOrtami.h"
 #include "core/config/Renk.h"
+#include "core/config/TProperties.h"
+#include "core/login/Oturum.h"
+#include "core/login/TProgramUser.h"
 #include "core/ui/Grid.h"
 #include "core/urun/UrunGorunum.h"
 #include "core/urun/UrunGorunumKolon.h"
@@ -135,4 +138,33 @@ TEST(SepetGorunum, ColumnSwitchesOfTheUserDriveTheBasketColumns) {
     TtabSepet sonra;
     EXPECT_FALSE(sonra.grdSepet->sutunGorunur(sonra.grdSepet->sutunIndeksi(QStringLiteral("grdv_Spt_birim"))));
     urun::kolonAyarlariniYay(urun::KolonAyarlari{});
+}
+
+TEST(SepetGorunum, StartUpCaptionsAndThePocketDiscountForRepresentativesOnly) {
+    for (bool plasiyer : {false, true}) {
+        SepetOrtami o;
+        TProperties& p = Properties();
+        p.StokDurumCaption = QStringLiteral("Merkez");
+        p.StokDurumCaption1 = QStringLiteral("Ankara");
+        p.StokDurumCaption2 = QStringLiteral("İzmir");
+        p.StokDurumCaption3 = QStringLiteral("Bursa");
+        const char* adlar[7] = {"Genel 1", "Genel 2", "Genel 3", "Satır 1", "Kampanya", "Satır 3", "Satır 4"};
+        QString isk[7];
+        for (int i = 0; i < 7; ++i) isk[i] = QString::fromUtf8(adlar[i]);
+        p.IskKolon1 = isk[0], p.IskKolon2 = isk[1], p.IskKolon3 = isk[2], p.IskKolon4 = isk[3];
+        p.IskKolon5 = isk[4], p.IskKolon6 = isk[5], p.IskKolon7 = isk[6];
+        ProgramUser().Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
+        TtabSepet s;
+        s.AcilisGorunumu();
+        auto baslik = [&](const char* ad) { return s.grdSepet->sutun(s.grdSepet->sutunIndeksi(QLatin1String(ad))).baslik; };
+        EXPECT_EQ(baslik("grdv_Spt_stokdurum"), QStringLiteral("Merkez"));
+        EXPECT_EQ(baslik("Grdv_Spt_Bakiye"), QStringLiteral("Merkez"));
+        EXPECT_EQ(baslik("grdv_Spt_stokdurum1"), QStringLiteral("Ankara"));
+        EXPECT_EQ(baslik("Grdv_Spt_Bakiye2"), QStringLiteral("İzmir"));
+        EXPECT_EQ(baslik("Grdv_Spt_Bakiye3"), QStringLiteral("Bursa"));
+        const char* sutunlar[7] = {"grdv_Spt_isk1", "grdv_spt_isk2", "grdv_spt_isk3", "grdv_spt_isk4",
+                                   "grdv_spt_isk5", "grdv_spt_KmpIsk", "grdv_spt_isk7"};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(baslik(sutunlar[i]), isk[i]) << sutunlar[i];
+        EXPECT_EQ(s.grdSepet->sutunGorunur(s.grdSepet->sutunIndeksi(QStringLiteral("grdv_spt_CepIsk"))), plasiyer);
+    }
 }

@@ -11,6 +11,7 @@
 #include "catalogue/rehber/TBaseRehberForm.h"
 #include "catalogue/rehber/TRehber.h"
 #include "core/ui/Grid.h"
+#include "core/util/SayiBicimi.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDatabase.h"
 
@@ -401,4 +402,44 @@ TEST_F(Rehber, ExportMenuWritesTheListAndTheInstalledLookupServesOtherSubsystems
     EXPECT_EQ(ui::RehberAc(rbMarka, false), "BOSCH");
     ui::rehberAciciKur(nullptr);
     EXPECT_THROW(ui::RehberAc(rbMarka, false), std::logic_error);
+}
+
+TEST_F(Rehber, AmountsCountsAndDatesShowInTheProgramsFormats) {
+    const struct {
+        TRehberListType type;
+        const char* alan;
+        const char* anahtar;  // the row's first column
+        const char* beklenen;
+    } durumlar[] = {
+        {rbCari, "BAKIYE_R", "C100", "1.249,50"},
+    };
+    for (const auto& d : durumlar) {
+        onForm(dialogs, [&](TBaseRehberForm* f) {
+            QTest::mouseClick(f->btnBul, Qt::LeftButton);
+            ui::Grid* g = f->grdRehber;
+            const int c = g->alanSutunu(QLatin1String(d.alan));
+            ASSERT_GE(c, 0);
+            for (int r = 0; r < g->kayitSayisi(); ++r)
+                if (g->veri().value(r, g->sutun(0).alan).toString() == QLatin1String(d.anahtar))
+                    EXPECT_EQ(g->hucreMetni(r, c), QLatin1String(d.beklenen)) << d.alan;
+        });
+        TRehber(tdb.connection()).RehberCreate(d.type, true);
+    }
+    // The open-basket lists: amounts with two decimals and thousands, dates in Turkish order.
+    for (TRehberListType t : {rbPlsAcikSepet, rbMusteriAcikSepet}) {
+        onForm(dialogs, [&](TBaseRehberForm* f) {
+            QTest::mouseClick(f->btnBul, Qt::LeftButton);
+            ui::Grid* g = f->grdRehber;
+            ASSERT_GT(g->kayitSayisi(), 0);
+            const int tutar = g->alanSutunu(QStringLiteral("TUTAR"));
+            for (int r = 0; r < g->kayitSayisi(); ++r) {
+                EXPECT_EQ(g->hucreMetni(r, tutar),
+                          sayiBicimle(g->veri().value(r, QStringLiteral("TUTAR")).toDouble(), QStringLiteral(",0.00;-,0.00")));
+                const int zaman = g->alanSutunu(QStringLiteral("KAYITTARIH"));
+                if (zaman >= 0 && !g->veri().value(r, QStringLiteral("KAYITTARIH")).isNull())
+                    EXPECT_FALSE(g->hucreMetni(r, zaman).contains(QLatin1Char('-')));
+            }
+        });
+        TRehber(tdb.connection()).RehberCreate(t, true);
+    }
 }

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 
 #include "PostaCozumu.h"
 #include "SmtpTestSunucusu.h"
@@ -220,6 +223,30 @@ TEST_F(TfrmHataTest, HataGonderRefusedKeepsTheDialogOpen) {
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hata gönderilemedi"));
     EXPECT_EQ(dialogs.messages[0].kind, 1);
     EXPECT_EQ(kapandi->count(), 0);
+}
+
+TEST_F(TfrmHataTest, HataGonderRunsBesideTheWindowAndCanBeStopped) {
+    // A server that takes the connection and never answers: before, the
+    // window stood still for up to two minutes.
+    QTcpServer sessiz;
+    ASSERT_TRUE(sessiz.listen(QHostAddress::LocalHost));
+    baglam.postaPortu = sessiz.serverPort();
+    bool dongu = false;
+    dialogs.handlers[QStringLiteral("frmBekleme")] = [&](QDialog* d) {
+        QTimer::singleShot(20, [&] { dongu = true; });
+        QTest::qWait(300);  // the send is under way and the window keeps working
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnIptal")), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    auto dlg = pencere();
+    QElapsedTimer sure;
+    sure.start();
+    tikla(dlg.get(), "btnPOSTA");
+    EXPECT_LT(sure.elapsed(), 10000);  // stopped, not waited out
+    EXPECT_TRUE(dongu);
+    EXPECT_EQ(dialogs.shownDialogs.count(QStringLiteral("frmBekleme")), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(kapandi->count(), 0);  // the error dialog stays for another try
 }
 
 }  // namespace

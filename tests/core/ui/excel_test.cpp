@@ -66,6 +66,8 @@ TEST(SaveToExcel, WritesVisibleColumnsAllRowsAsNativeCellsUnderTheXlsxName) {
     const QString strings = QString::fromUtf8(unzip(written, "xl/sharedStrings.xml"));
     const QString styles = QString::fromUtf8(unzip(written, "xl/styles.xml"));
     ASSERT_FALSE(sheet.isEmpty()) << "unzip is needed for this test";
+    // The same sheet name as the Excel 97 export.
+    EXPECT_TRUE(QString::fromUtf8(unzip(written, "xl/workbook.xml")).contains(QStringLiteral("name=\"Sayfa1\"")));
     // captions of the visible columns only
     for (const char* cap : {"Cari Kod", "Tutar", "Tarih", "Onay", "Açıklama"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(cap))) << cap;

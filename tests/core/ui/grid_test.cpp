@@ -401,3 +401,24 @@ TEST(Grid, ColumnsWidenToCaptionAndWidestValueUnlessAWidthWasGiven) {
     EXPECT_EQ(s.value("Grid/grdGenislikView/grdGenislikViewKod").toInt(), 40);
     EXPECT_FALSE(s.contains("Grid/grdGenislikView/grdGenislikViewNet"));
 }
+
+TEST(Grid, RowsGrowToFitAWrappedTextWhereAsked) {
+    Grid g(QStringLiteral("grdSatirView"));
+    g.sutunEkle(GridSutun::metin("grdSatirViewAd", "Ad", "AD", 80));
+    g.setSutunGenisligi(0, 80);
+    const QString uzun = QStringLiteral("Fren balatası ön takım seramik uzun ömürlü");
+    const db::DataSet rows({"AD"}, {{QStringLiteral("kısa")}, {uzun}});
+    g.setVeri(rows);
+    const int taban = g.view()->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(g.view()->rowHeight(1), taban);  // uniform rows unless asked
+    g.setSatirYuksekligiUyarla(true);
+    EXPECT_TRUE(g.view()->wordWrap());
+    EXPECT_EQ(g.view()->rowHeight(0), taban);
+    const QFontMetrics fm(g.view()->font());
+    const int gereken = fm.boundingRect(QRect(0, 0, 80 - 12, 100000), Qt::TextWordWrap, uzun).height();
+    EXPECT_GE(g.view()->rowHeight(1), gereken);
+    // Widening the column lets the row shrink back.
+    g.setSutunGenisligi(0, 600);
+    QTest::qWait(10);
+    EXPECT_EQ(g.view()->rowHeight(1), taban);
+}

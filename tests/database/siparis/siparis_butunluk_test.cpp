@@ -269,3 +269,51 @@ TEST_F(SiparisButunluk, TwoProgramsOrderEveryLineExactlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipping methods of the dialog: the prompt row first, the customer's
+// own and the general methods, the representatives' only for them, and no
+// row at all for a customer without methods.
+TEST(SevkTipleri, PromptRowOwnAndGeneralMethods) {
+    SiparisVeri v;
+    v.ekle("tb_sevktipi", {{"SIRA", 2}, {"SEVK_TIPI", "AMBAR"}, {"SEVK_ACIKLAMA", "Ambar"}, {"CARI_KOD", "C1"}});
+    v.ekle("tb_sevktipi", {{"SIRA", 1}, {"SEVK_TIPI", "KARGO"}, {"SEVK_ACIKLAMA", "Kargo"}, {"CARI_KOD", "C1"}});
+    v.ekle("tb_sevktipi", {{"SIRA", 3}, {"SEVK_TIPI", "KURYE"}, {"CARI_KOD", "C1"}, {"PLASIYER", 1}});
+    auto tipler = [&](const char* cari, bool plasiyer) {
+        return KatalogVeri::kodlar(v.ac(QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"),
+                                        {{"CARIKOD", QString::fromLatin1(cari)}, {"TIP", plasiyer}}),
+                                   QStringLiteral("SEVK_TIPI"));
+    };
+    EXPECT_EQ(tipler("C1", false), (QStringList{"SEÇİNİZ", "KARGO", "AMBAR"}));
+    EXPECT_EQ(tipler("C1", true), (QStringList{"SEÇİNİZ", "KARGO", "AMBAR", "KURYE"}));
+    EXPECT_TRUE(tipler("C2", true).isEmpty());  // free text in the dialog
+    v.ekle("tb_sevktipi", {{"SIRA", 1}, {"SEVK_TIPI", "GEL AL"}, {"CARI_KOD", ""}});
+    EXPECT_EQ(tipler("C2", false), (QStringList{"SEÇİNİZ", "GEL AL"}));
+    // "Son sipariş": the customer's last order sent that way.
+    v.elHesabiSepet();
+    const int no = v.kaydet();
+    const db::DataSet d = v.ac(QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"), {{"CARIKOD", "C1"}, {"TIP", false}});
+    const int detay = d.fieldIndex(QStringLiteral("SEVK_DETAY"));
+    EXPECT_TRUE(d.value(KatalogVeri::satirNo(d, "KARGO", "SEVK_TIPI"), detay).toString()
+                    .endsWith(QStringLiteral(" - %1 nolu sipariş").arg(no)));
+    EXPECT_TRUE(d.value(KatalogVeri::satirNo(d, "AMBAR", "SEVK_TIPI"), detay).toString().isEmpty());
+}
+
+// The overdue debt: debts due more than VADE days ago less every payment.
+TEST(VadeKontrolSistemi, OverdueDebtLessPayments) {
+    SiparisVeri v;
+    v.sql(QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC, ALACAK, HAREKET_TURU) VALUES"
+                         " ('C1', date('now', '-100 days'), date('now', '-70 days'), 1000, 0, 'B'),"
+                         " ('C1', date('now', '-50 days'), date('now', '-20 days'), 700, 0, 'B'),"
+                         " ('C1', date('now', '-5 days'), date('now', '-5 days'), 0, 250, 'D')"));
+    auto s1 = [&](int gun) {
+        return v.ac(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"), {{"CARIKOD", "C1"}, {"VADE", gun}})
+            .value(0, 0).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(s1(30), 750);   // 1000 overdue - 250 paid
+    EXPECT_DOUBLE_EQ(s1(10), 1450);  // both debts overdue
+    EXPECT_DOUBLE_EQ(s1(90), 0);     // nothing that old; never below 0
+}
+
+}  // namespace
