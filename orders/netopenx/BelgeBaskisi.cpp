@@ -40,19 +40,20 @@ QString BelgeBaskisi::html() const {
     static const struct {
         const char* baslik;
         int oran;
-        bool sayi;
-    } sutunlar[] = {{"Stok Kodu", 15, false}, {"Stok Adı", 29, false}, {"Miktar", 8, true},  {"Depo", 6, true},
-                    {"Brüt Fiyat", 11, true}, {"İskonto %", 10, false}, {"Net Fiyat", 10, true}, {"Tutar", 11, true}};
+        const char* hiza;
+    } sutunlar[] = {{"Stok Kodu", 14, "left"},  {"Stok Adı", 25, "left"},    {"Miktar", 8, "right"},
+                    {"Depo", 7, "right"},       {"Brüt Fiyat", 12, "right"}, {"İskonto %", 11, "center"},
+                    {"Net Fiyat", 11, "right"}, {"Tutar", 12, "right"}};
     h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
     for (const auto& s : sutunlar)
         h += QStringLiteral("<th width=\"%1%\" align=\"%2\" style=\"border-bottom: 1px solid black;\">%3</th>")
                  .arg(s.oran)
-                 .arg(s.sayi ? "right" : "left", k(QString::fromUtf8(s.baslik)));
+                 .arg(QLatin1String(s.hiza), k(QString::fromUtf8(s.baslik)));
     h += QStringLiteral("</tr></thead><tbody>");
     for (const QStringList& satir : satirlar) {
         h += QStringLiteral("<tr>");
         for (int i = 0; i < int(std::size(sutunlar)); ++i)
-            h += QStringLiteral("<td align=\"%1\">%2</td>").arg(sutunlar[i].sayi ? "right" : "left", k(satir.value(i)));
+            h += QStringLiteral("<td align=\"%1\">%2</td>").arg(QLatin1String(sutunlar[i].hiza), k(satir.value(i)));
         h += QStringLiteral("</tr>");
     }
     h += QStringLiteral("</tbody></table><hr/>");

@@ -16,7 +16,7 @@ struct BelgeBaskisi {
     QString baslik;         // "MÜŞTERİ SİPARİŞİ" / "SEVK İRSALİYESİ"
     QString firma, firmaBilgi;  // the ERP company's title; address and telephone
     QString belgeNo, tarih, cariKod, cariIsim, cariAdres, cariIlIlce, plasiyerKodu;
-    QStringList aciklamalar;           // extra explanations that are filled
+    QStringList aciklamalar;           // extra explanations that are filled, "N: text"
     // One row per line: product, name, quantity, warehouse, gross price,
     // discounts, net price, amount (texts already formatted).
     QList<QStringList> satirlar;

@@ -71,7 +71,7 @@ BelgeBaskisi baskiOku(db::Connection& c, BelgeTipi tip, int sube, const QString&
     if (!ek.isEmpty())
         for (int i = 1; i <= 16; ++i) {
             const QString a = ek.value(0, QStringLiteral("ACIK%1").arg(i)).toString().trimmed();
-            if (!a.isEmpty()) b.aciklamalar << a;
+            if (!a.isEmpty()) b.aciklamalar << QStringLiteral("%1: %2").arg(i).arg(a);
         }
 
     const db::DataSet s = c.select(

@@ -355,7 +355,7 @@ TEST_F(NetOpenXTest, PrintsTheErpLayoutToPreviewAndPdfWithPageNumbers) {
     EXPECT_EQ(b.tarih, QStringLiteral("21.12.2026"));
     EXPECT_EQ(b.satirlar.size(), 70);
     EXPECT_EQ(b.satirlar[0][4], QStringLiteral("1.500,00"));
-    EXPECT_TRUE(b.aciklamalar.contains(QStringLiteral("Öğleden önce teslim.")));
+    EXPECT_EQ(b.aciklamalar, QStringList{"8: Öğleden önce teslim."}) << "each filled explanation with its number";
 
     QTemporaryDir klasor;
     kernel->setBaskiHedefi(BaskiHedefi::Pdf, klasor.path());
