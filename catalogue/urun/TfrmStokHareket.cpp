@@ -182,7 +182,7 @@ TfrmStokHareket::TfrmStokHareket(db::Connection& c, QWidget* parent) : TStokHare
     auto* f = static_cast<QGridLayout*>(ustAlan->layout());
     cmbCariKod = new QComboBox(ustAlan);
     cmbCariKod->setObjectName(QStringLiteral("cmbCariKod"));
-    cmbCariKod->setEditable(true);
+    cmbCariKod->setEditable(false);  // a fixed list: the accounts of the user's group
     edtCariIsim = kutu(ustAlan, "edtCariIsim");
     f->addWidget(new QLabel(QStringLiteral("Cari Kodu"), ustAlan), 2, 0);
     f->addWidget(cmbCariKod, 2, 1);
@@ -211,8 +211,8 @@ void TfrmStokHareket::CariKodlariniYukle() {
     for (q.first(); !q.eof(); q.next()) kodlar << q.field(QStringLiteral("CARI_KOD")).asString();
     if (kodlar.isEmpty()) kodlar << u.CariKodu;
     ui::FillCombo(cmbCariKod, kodlar);
-    cmbCariKod->setCurrentIndex(0);
-    cmbCariKod->setEditText(u.CariKodu);
+    const int secili = cmbCariKod->findText(u.CariKodu);
+    cmbCariKod->setCurrentIndex(secili >= 0 ? secili : 0);
     edtCariIsim->setText(u.Cariisim);
 }
 

@@ -12,6 +12,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <unistd.h>
+#endif
+
 #include "core/util/AyarDosyasi.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Cp1254.h"
@@ -108,6 +113,39 @@ std::optional<QString> yarimKalaniTamamla(const QString& target) {
     if (!QFile::remove(dir.filePath(kYarimKayit))) return kYarimKayit;
     if (gecerli) QDir(staging).removeRecursively();
     return std::nullopt;
+}
+
+// The numeric id of the group an installation names; -1 for none.
+long grupNumarasi(const QString& grup) {
+    if (grup.isEmpty()) return -1;
+#ifdef Q_OS_UNIX
+    if (const group* g = getgrnam(grup.toLocal8Bit().constData())) return long(g->gr_gid);
+#endif
+    throw KurulumHatasi(QStringLiteral("Grup bulunamadı: ") + grup);
+}
+
+// The folder and its files for the owner (and the named group) only; the
+// settings inside are enciphered, but nobody else has to read them at all.
+void izinleriVer(const QString& dir, long gid) {
+    const auto ver = [gid](const QString& yol, bool klasor) {
+        QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (klasor) p |= QFileDevice::ExeOwner;
+        if (gid >= 0) {
+#ifdef Q_OS_UNIX
+            if (::chown(QFile::encodeName(yol).constData(), uid_t(-1), gid_t(gid)) != 0)
+                throw KurulumHatasi(QStringLiteral("Kurulum dosyasının grubu verilemedi: ") + yol);
+#endif
+            p |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+            if (klasor) p |= QFileDevice::ExeGroup;
+        }
+        if (!QFile::setPermissions(yol, p))
+            throw KurulumHatasi(QStringLiteral("Kurulum dosyasının izinleri verilemedi: ") + yol);
+    };
+    ver(dir, true);
+    for (const QString& ad : {kKimlikDosyasi, kAyarlarDosyasi, kKurulumDosyasi}) {
+        const QString yol = QDir(dir).filePath(ad);
+        if (QFileInfo::exists(yol)) ver(yol, false);
+    }
 }
 
 void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& programKey) {
@@ -350,6 +388,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
         throw KurulumHatasi(QStringLiteral("Kurulum klasörü bir dosya: ") + target);
     const QString programKey =
         values.programAnahtari.isEmpty() ? rastgeleAnahtar() : values.programAnahtari;
+    const long gid = grupNumarasi(values.grup);
 
     const QString parent = targetInfo.absolutePath();
     if (!QDir().mkpath(parent))
@@ -365,14 +404,9 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     dosyalariYaz(staging.path(), values, programKey);
     if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
                                     QDir(staging.path()).filePath(kAyarlarDosyasi));
+    izinleriVer(staging.path(), gid);
 
     if (yeni) {
-        // The staging folder was private to its maker; the installation is
-        // read by whoever runs the program at the workstation.
-        QFile::setPermissions(staging.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                  QFileDevice::ExeOther);
         std::error_code ec;
         std::filesystem::rename(staging.path().toStdString(), target.toStdString(), ec);
         if (ec)
@@ -394,6 +428,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     staging.setAutoRemove(false);
     if (const auto fault = yarimKalaniTamamla(target))
         throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + *fault);
+    izinleriVer(target, gid);  // a folder an older version left open to everyone
 }
 
 void KurulumTamamla(const QString& folder) { yarimKalaniTamamla(QDir(folder).absolutePath()); }

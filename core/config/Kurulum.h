@@ -160,6 +160,10 @@ struct KurulumDegerleri {
     QString firmaUnvan;
     QString firmaWeb;
     QString eBelgeAdresi;
+
+    // The group whose members may use the installation besides its owner;
+    // empty: the owner only. No other user of the machine can read it.
+    QString grup;
 };
 
 // Checks the values; the first fault as a message, std::nullopt when all are good.

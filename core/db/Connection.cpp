@@ -134,6 +134,14 @@ void createDatabase(const QString& path, const QString& schemaSql, const QString
         if (!schemaSql.isEmpty()) scripts.append({QStringLiteral("schema"), schemaSql});
         if (!viewsSql.isEmpty()) scripts.append({QStringLiteral("views"), viewsSql});
     }
+    // The file exists for its owner only from the first moment on; the engine
+    // gives its journal files the same mode.
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw DbError(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path));
+    }
     ConnectionInfo info;
     info.file = path;
     info.createIfMissing = true;

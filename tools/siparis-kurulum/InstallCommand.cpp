@@ -20,9 +20,10 @@ const char* kKurKullanim =
     "         [--hata-postasi ADDRESS] [--guncelleme-sunucu HOST] [--guncelleme-dosyasi NAME]\n"
     "         [--guncelleme-kullanici USER] [--guncelleme-sifre PASS]\n"
     "         [--guncelleme-anahtari PUBLIC_KEY] [--guncelleme-suresi SECONDS]\n"
-    "         [--firma-unvan TEXT] [--firma-web URL] [--ebelge-adresi URL]\n"
+    "         [--firma-unvan TEXT] [--firma-web URL] [--ebelge-adresi URL] [--grup GROUP]\n"
     "  With the sqlite engine --veritabani is the database file, relative to DIR unless absolute.\n"
     "  Without --program-anahtari a random key is made for the installation.\n"
+    "  The files are for their owner only; --grup lets the members of GROUP use them too.\n"
     "  Any text option may be given as --OPTION-ortam VAR to take its value from the\n"
     "  environment variable VAR (keeps passwords out of the process list and history).\n";
 
@@ -35,6 +36,7 @@ Atayici metin(QString KurulumDegerleri::*field) {
 const QMap<QString, Atayici>& metinSecenekleri() {
     static const QMap<QString, Atayici> m = {
         {QStringLiteral("musteri"), metin(&KurulumDegerleri::musteri)},
+        {QStringLiteral("grup"), metin(&KurulumDegerleri::grup)},
         {QStringLiteral("veritabani"), metin(&KurulumDegerleri::vtAdi)},
         {QStringLiteral("motor"), metin(&KurulumDegerleri::motor)},
         {QStringLiteral("sunucu"), metin(&KurulumDegerleri::sunucu)},

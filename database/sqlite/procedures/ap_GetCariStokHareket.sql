@@ -2,7 +2,19 @@
 -- Movements of one product on the documents of one customer in one year,
 -- newest first. YIL is the company of the year (TB_STOKTABLO.SIRKET; a plain
 -- year is accepted too). When PLASIYERKODU is given the customer must be one
--- the representative serves, otherwise nothing is listed.
+-- the representative serves, otherwise nothing is listed. A customer outside
+-- the caller's own scope is refused.
+-- The caller's scope (vw_oturum_cari: a representative's customers, a
+-- customer himself) and, for a customer, the accounts of his group
+-- (AYNICARI); any other customer is refused.
+-- @ata
+SELECT CASE WHEN instr(APP_NAME(), '.t') > 0 THEN substr(APP_NAME(), 1, instr(APP_NAME(), '.t') - 1)
+            ELSE APP_NAME() END AS OTURUM_KODU;
+SELECT raise_error('Bu carinin hareketlerini görme yetkiniz yok.')
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari o WHERE o.CARI_KOD = :CARIKOD)
+   AND NOT EXISTS (SELECT 1 FROM tb_carisabit a JOIN tb_carisabit b ON b.AYNICARI = a.AYNICARI
+                    WHERE a.CARI_KOD = :OTURUM_KODU AND a.AYNICARI <> '' AND b.CARI_KOD = :CARIKOD
+                      AND NOT EXISTS (SELECT 1 FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = :OTURUM_KODU));
 -- @ata
 SELECT coalesce((SELECT YIL FROM TB_STOKTABLO WHERE SIRKET = :YIL), CAST(:YIL AS INTEGER)) AS HAREKET_YILI;
 -- @ata

@@ -262,6 +262,8 @@ class Hareket : public Detay {
 protected:
     void SetUp() override {
         Detay::SetUp();
+        // The customer's own workstation: the connection carries his login code.
+        DataListeModul().dbSirket.open(db.info(QStringLiteral("C1.t1.v1")));
         calistir(QStringLiteral("INSERT INTO TB_STOKTABLO (SIRKET, YIL) VALUES ('SIRKET2025',2025),('SIRKET2026',2026)"));
         calistir(QStringLiteral("UPDATE tb_stoksabit SET ONCEKI_KOD='ESKI100' WHERE STOK_KODU='A100'"));
         calistir(QStringLiteral(
@@ -280,6 +282,7 @@ TEST_F(Hareket, CariBazdaYilVeOncekiKod) {
     f.fStokAdi = QStringLiteral("FREN BALATASI ÖN");
     f.FormShow();
     EXPECT_EQ(f.cmbCariKod->currentText(), QStringLiteral("C1"));
+    EXPECT_FALSE(f.cmbCariKod->isEditable());  // a fixed list: no other code can be typed
     EXPECT_EQ(f.edtCariIsim->text(), QStringLiteral("DENEME OTO"));
     ASSERT_EQ(f.cmbYil->count(), 2);
     EXPECT_EQ(f.cmbYil->currentText(), QStringLiteral("2026"));  // newest first

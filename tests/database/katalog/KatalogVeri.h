@@ -29,6 +29,8 @@ public:
 
 
     db::Connection& c() { return t_.connection(); }
+    // Another connection on the database, opened as the program of a login ("C1.t1.v1").
+    std::unique_ptr<db::Connection> oturum(const QString& program) { return t_.openAnother(program); }
 
     void sql(const QString& text, const QVariantMap& p = {}) { c().execute(text, p); }
     QVariant deger(const QString& text, const QVariantMap& p = {}) { return c().scalar(text, p); }

@@ -82,7 +82,16 @@ TEST_F(Detay, SupplierStockAndInformationNotes) {
 TEST_F(Detay, CustomerMovementsOfTheChosenYear) {
     const QString c = QStringLiteral("EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU");
     const QString buYil = QStringLiteral("FIRMA%1").arg(yil);
-    db::DataSet d = v.ac(c, {{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
+    // A sales-support login (no representative code of his own) reads every customer.
+    v.ekle("tb_plasiyer", {{"plasiyer_giris_kodu", "DESTEK"}, {"PLASIYER_KODU", ""}, {"KULLANICITIPI", 2}});
+    const auto destek = v.oturum(QStringLiteral("DESTEK.t1.v1"));
+    const auto ac = [&](const QVariantMap& p) {
+        db::Query q(*destek, c);
+        for (auto it = p.constBegin(); it != p.constEnd(); ++it) q.setParam(it.key(), it.value());
+        q.open();
+        return q.takeDataSet();
+    };
+    db::DataSet d = ac({{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
     // newest first, this year's documents of C1 only (all branches)
     EXPECT_EQ(KatalogVeri::kodlar(d, "FISNO"), (QStringList{"F1", "F3", "F2"}));
     const int r = KatalogVeri::satirNo(d, "F3", "FISNO");
@@ -90,12 +99,36 @@ TEST_F(Detay, CustomerMovementsOfTheChosenYear) {
     EXPECT_DOUBLE_EQ(d.value(r, "CLC_GIRIS_MIK").toDouble(), 0);
     EXPECT_DOUBLE_EQ(d.value(r, "KDVLI").toDouble(), 12);
     EXPECT_DOUBLE_EQ(d.value(r, "STHAR_SATISK1").toDouble(), 10);
-    d = v.ac(c, {{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", QStringLiteral("FIRMA%1").arg(yil - 1)},
-                 {"PLASIYERKODU", "P1"}});
+    d = ac({{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", QStringLiteral("FIRMA%1").arg(yil - 1)},
+            {"PLASIYERKODU", "P1"}});
     EXPECT_EQ(KatalogVeri::kodlar(d, "FISNO"), QStringList{"F9"});
     // another representative's customer shows nothing
-    d = v.ac(c, {{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", buYil}, {"PLASIYERKODU", "P2"}});
+    d = ac({{"STOKKODU", "A1"}, {"CARIKOD", "C1"}, {"YIL", buYil}, {"PLASIYERKODU", "P2"}});
     EXPECT_TRUE(d.isEmpty());
+}
+
+// A customer reads his own movements and those of the accounts of his group,
+// never another customer's, whatever CARIKOD says.
+TEST_F(Detay, CustomerMovementsStayInTheCallersScope) {
+    const QString buYil = QStringLiteral("FIRMA%1").arg(yil);
+    v.cari("C3", "", "P1");
+    v.sql(QStringLiteral("UPDATE tb_carisabit SET AYNICARI = 'G1' WHERE CARI_KOD IN ('C1', 'C3')"));
+    hareket("A1", QStringLiteral("%1-05-01").arg(yil), "C", "C3", 7, 0);
+    const auto musteri = v.oturum(QStringLiteral("C1.t2.v1"));
+    const auto hareketler = [&](const char* cari) {
+        db::Query q(*musteri, QStringLiteral("EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU"));
+        q.setParam("STOKKODU", "A1").setParam("CARIKOD", cari).setParam("YIL", buYil).setParam("PLASIYERKODU", "P1");
+        q.open();
+        return KatalogVeri::kodlar(q.dataSet(), "FISNO");
+    };
+    EXPECT_EQ(hareketler("C1"), (QStringList{"F1", "F3", "F2"}));
+    EXPECT_EQ(hareketler("C3"), QStringList{"F7"});
+    try {
+        hareketler("C2");
+        ADD_FAILURE() << "C2 listelendi";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Bu carinin hareketlerini görme yetkiniz yok."));
+    }
 }
 
 TEST_F(Detay, AllMovementsOfABranch) {

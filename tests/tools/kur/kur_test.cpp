@@ -6,7 +6,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include "core/config/Kurulum.h"
+#include "core/db/Connection.h"
 #include "core/config/TProperties.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Kodlama.h"
@@ -137,6 +141,55 @@ TEST(Kur, MinimalSqliteInstallation) {
     EXPECT_TRUE(k.sqliteMi());
     EXPECT_EQ(k.veritabaniDosyasi(), QDir::cleanPath(tmp.filePath(QStringLiteral("siparis.db"))));
     EXPECT_EQ(KurulumBilgisiOku(dir, QStringLiteral("MP"), k.ayarAnahtari()), QStringLiteral("1"));
+}
+
+// An installation and the demo database are for their owner, and the group
+// the installation names, only: no other user of the machine reads them.
+TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
+    using P = QFileDevice;
+    const P::Permissions digerleri = P::ReadOther | P::WriteOther | P::ExeOther;
+    const P::Permissions grup = P::ReadGroup | P::WriteGroup | P::ExeGroup;
+    const auto yollar = [](const QString& dir) {
+        QStringList l{dir};
+        for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) l << QDir(dir).filePath(f);
+        return l;
+    };
+    QTemporaryDir tmp;
+    const QStringList temel = {QStringLiteral("--musteri"), QStringLiteral("C100"), QStringLiteral("--terminal"),
+                               QStringLiteral("1"), QStringLiteral("--mod"), QStringLiteral("1"),
+                               QStringLiteral("--veritabani"), QStringLiteral("../siparis.db")};
+    const QString sahip = tmp.filePath(QStringLiteral("sahip"));
+    ASSERT_EQ(kur(QStringList{QStringLiteral("--klasor"), sahip} + temel).rc, 0);
+    ASSERT_EQ(yollar(sahip).size(), 4);
+    for (const QString& y : yollar(sahip)) {
+        SCOPED_TRACE(y.toStdString());
+        EXPECT_EQ(QFileInfo(y).permissions() & (digerleri | grup), P::Permissions());
+        EXPECT_TRUE(QFileInfo(y).permissions() & P::ReadOwner);
+    }
+
+    const group* g = getgrgid(getgid());
+    ASSERT_NE(g, nullptr);
+    const QString grupAdi = QString::fromLocal8Bit(g->gr_name);
+    const QString gruplu = tmp.filePath(QStringLiteral("gruplu"));
+    ASSERT_EQ(kur(QStringList{QStringLiteral("--klasor"), gruplu, QStringLiteral("--grup"), grupAdi} + temel).rc, 0);
+    for (const QString& y : yollar(gruplu)) {
+        SCOPED_TRACE(y.toStdString());
+        const QFileInfo i(y);
+        EXPECT_EQ(i.permissions() & digerleri, P::Permissions());
+        EXPECT_TRUE(i.permissions() & P::ReadGroup);
+        EXPECT_EQ(i.groupId(), getgid());
+    }
+
+    const QString yok = tmp.filePath(QStringLiteral("yok"));
+    const Sonuc s = kur(QStringList{QStringLiteral("--klasor"), yok, QStringLiteral("--grup"),
+                                    QStringLiteral("boyle-bir-grup-yok-7")} + temel);
+    EXPECT_NE(s.rc, 0);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("boyle-bir-grup-yok-7")));
+    EXPECT_FALSE(QFileInfo::exists(yok));
+
+    const QString vt = tmp.filePath(QStringLiteral("siparis.db"));
+    db::createDatabase(vt);
+    EXPECT_EQ(QFileInfo(vt).permissions() & (digerleri | grup), P::Permissions());
 }
 
 TEST(Kur, PasswordsCanComeFromTheEnvironment) {
