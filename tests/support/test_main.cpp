@@ -7,11 +7,18 @@
 #include "core/errors/HataYakala.h"
 #include "core/tarayici/Tarayici.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
+    // Qt for Windows has no offscreen platform; its minimal one needs a display neither.
+#ifdef _WIN32
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // Settings written by a test (window state, column widths, registry values)
     // go to a folder of this run, never into the user's own settings.
     QTemporaryDir ayarlar;
@@ -23,7 +30,9 @@ int main(int argc, char** argv) {
     // does not run as root.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
+#ifndef _WIN32
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
     tarayici::uygulamaOncesiHazirla();
     QApplication app(argc, argv);
     // Guarded handlers report as in the program.

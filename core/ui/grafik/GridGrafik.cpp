@@ -1,23 +1,25 @@
 #include "core/ui/grafik/GridGrafik.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QHorizontalBarSeries>
-#include <QHorizontalStackedBarSeries>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#ifdef SIPARIS_HAVE_CHARTS
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLineSeries>
 #include <QValueAxis>
+#endif
 #include <algorithm>
 #include <cmath>
 
@@ -75,7 +77,7 @@ QList<GrafikNoktasi> grafikNoktalari(const db::DataSet& d, const QList<int>& sat
 namespace {
 
 // Decimal places of a display mask such as ",0.00;-,0.00".
-int ondalik(const QString& bicim) {
+[[maybe_unused]] int ondalik(const QString& bicim) {
     const QString ilk = bicim.section(QLatin1Char(';'), 0, 0);
     const int nokta = ilk.indexOf(QLatin1Char('.'));
     if (nokta < 0) return 0;
@@ -95,6 +97,7 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     edtFiltre_->setClearButtonEnabled(true);
     edtFiltre_->setMaximumWidth(260);
 
+#ifdef SIPARIS_HAVE_CHARTS
     auto* chart = new QChart;
     chart->setTitle(tanim_.baslik);
     chart->setLocalizeNumbers(true);
@@ -106,11 +109,14 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     chartView_->setObjectName(grid_->objectName() + QStringLiteral("Chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumWidth(320);
+#endif
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     grid_->setParent(splitter_);
     splitter_->addWidget(grid_);
+#ifdef SIPARIS_HAVE_CHARTS
     splitter_->addWidget(chartView_);
+#endif
     splitter_->setStretchFactor(0, 3);
     splitter_->setStretchFactor(1, 2);
 
@@ -151,7 +157,13 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     yenile();
 }
 
-QChart* GridGrafik::grafik() const { return chartView_->chart(); }
+QChart* GridGrafik::grafik() const {
+#ifdef SIPARIS_HAVE_CHARTS
+    return chartView_->chart();
+#else
+    return nullptr;  // a build without Qt Charts: the grid stands alone
+#endif
+}
 
 void GridGrafik::filtreUygula() {
     const QString f = edtFiltre_->text().trimmed();
@@ -179,6 +191,7 @@ QList<int> GridGrafik::gorunenSatirlar() const {
 
 void GridGrafik::yenile() {
     noktalar_ = grafikNoktalari(grid_->veri(), gorunenSatirlar(), tanim_);
+#ifdef SIPARIS_HAVE_CHARTS
     QChart* c = grafik();
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
@@ -254,12 +267,17 @@ void GridGrafik::yenile() {
     if (enBuyuk == enKucuk) enBuyuk = enKucuk + 1;
     deger->setRange(enKucuk, enBuyuk * 1.05);
     deger->applyNiceNumbers();
+#endif
 }
 
 QImage GridGrafik::resim() {
     // The grid as it is shown, with its footer, next to the chart.
     const QPixmap sol = grid_->grab();
+#ifdef SIPARIS_HAVE_CHARTS
     const QPixmap sag = chartView_->grab();
+#else
+    const QPixmap sag;
+#endif
     QImage img(sol.width() + sag.width(), std::max(sol.height(), sag.height()), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
