@@ -16,6 +16,7 @@ inline constexpr QLatin1String tabFinans{"tabFinans"};
 inline constexpr QLatin1String tabKampanya{"tabKampanya"};
 inline constexpr QLatin1String tabSatisDestek{"tabSatisDestek"};
 inline constexpr QLatin1String tabOnline{"tabOnline"};
+inline constexpr QLatin1String tabStok{"tabStok"};
 
 // Tool buttons of tbrMain with handlers of their own.
 inline constexpr QLatin1String btnArama{"btnArama"};

@@ -100,6 +100,7 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
+    void analizVerileri();  // DemoAnaliz.cpp
 
     // helpers
     QString stokKodu(int i) const;
