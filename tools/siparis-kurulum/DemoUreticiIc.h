@@ -100,6 +100,8 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
+    // DemoPos.cpp
+    void posVerisi();
 
     // helpers
     QString stokKodu(int i) const;
