@@ -100,6 +100,8 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
+    // DemoYaslandirma.cpp
+    void yaslandirmaVerileri();
     // DemoPos.cpp
     void posVerisi();
 
