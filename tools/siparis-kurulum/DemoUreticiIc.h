@@ -100,7 +100,12 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
-    void analizVerileri();  // DemoAnaliz.cpp
+    // DemoYaslandirma.cpp
+    void yaslandirmaVerileri();
+    // DemoPos.cpp
+    void posVerisi();
+    // DemoAnaliz.cpp
+    void analizVerileri();
 
     // helpers
     QString stokKodu(int i) const;
