@@ -104,8 +104,9 @@ bool TfrmListeMain::girisSonrasi() {
     // The product grid applies the user's column settings here.
     setWindowTitle(p.Company);
     // The edition's screen adjustments of the product grid go here.
-    vadeUyarilari();
-    // The other virtual POS banks are announced here.
+    vadeUyarilari();  // with the special ageing page (OzelYaslandirma)
+    // The other virtual POS banks: the POS page looks for them right after
+    // the login (a login job of its own).
     // No embedded browser cache to clear on this platform.
 
     if (!u.plasiyer()) {
@@ -118,7 +119,6 @@ bool TfrmListeMain::girisSonrasi() {
         }
         CariDurumuUyarisi();
     }
-    // The special ageing page stays off: nothing switches OzelYaslandirma on.
     // The connection watch timer runs only when TIVHost is off.
     if (u.KullaniciTipi == 2) {
         try {

@@ -10,6 +10,7 @@
 #include "core/errors/HataYakala.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/EkranKarartma.h"
 #include "core/ui/Grid.h"
 #include "orders/bakiye/BakiyeIslem.h"
 #include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
@@ -60,8 +61,13 @@ void bakiyeSepeteEkle(TtabSiparis& sayfa) {
 }
 
 void bakiyeKaydet() {
-    satisdestek::uzantiEkle([](TtabSatisDestek& s, MainContext&) {
-        s.altSayfaEkle(new TtabIslemler(&s), QStringLiteral("İşlemler"));
+    satisdestek::uzantiEkle([](TtabSatisDestek& s, MainContext& ctx) {
+        auto* islemler = new TtabIslemler(&s);
+        // What other subsystems show beside the buttons (the dealer's bank accounts).
+        for (const AltSayfaTanimi& a : SayfaKayit::ortak().altSayfalar(islemler->objectName()))
+            if (a.olustur)
+                if (QWidget* w = a.olustur(ctx, islemler)) islemler->bolumEkle(w, a.baslik);
+        s.altSayfaEkle(islemler, QStringLiteral("İşlemler"));
         s.altSayfaEkle(new TtabBakiyeIslemleri(&s), QStringLiteral("Sipariş Bakiye İşlemleri"));
     });
     // The order transfer's follow-up and the "Sevke Hazır" list open the merging dialog through the main window.
@@ -89,12 +95,16 @@ void bakiyeKaydet() {
     });
 }
 
+// The main window's modal hooks (the dimming) stay off while the merging
+// dialog is open: its questions, messages and print preview run over it.
 void siparisBirlestirmeAc() {
+    const ui::KarartmaAskisi karartma;
     TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
     dialoglar().calistir(&f);
 }
 
 void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem) {
+    const ui::KarartmaAskisi karartma;
     TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
     f.cariIcinAc(cariKodu, bakiyeIslem);
     dialoglar().calistir(&f);

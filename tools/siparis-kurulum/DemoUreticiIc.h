@@ -100,6 +100,12 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
+    // DemoYaslandirma.cpp
+    void yaslandirmaVerileri();
+    // DemoPos.cpp
+    void posVerisi();
+    // DemoAnaliz.cpp
+    void analizVerileri();
 
     // helpers
     QString stokKodu(int i) const;
