@@ -140,6 +140,11 @@ bool oldur(pid_t pid) {
     return bitir(pid, kod) == int(kOldurulduKodu);
 }
 
+void kendiniOldur() {
+    TerminateProcess(GetCurrentProcess(), kOldurulduKodu);
+    std::abort();
+}
+
 int bekle(pid_t pid, int timeoutMs) {
     const auto it = kollar().find(pid);
     if (it == kollar().end()) return -1;
@@ -186,6 +191,11 @@ bool oldur(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void kendiniOldur() {
+    ::raise(SIGKILL);
+    std::abort();
 }
 
 int bekle(pid_t pid, int timeoutMs) {
