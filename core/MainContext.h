@@ -86,6 +86,12 @@ public:
         // ---- end of catalogue answers
         // The sales-support page with its "Sipariş Onay" sub-page in front (house).
         std::function<void()> siparisOnayGoster;
+        // ---- watch list and the auxiliary dialogs (lead)
+        // "Takip Listesine Ekle" for a product (the order balances' pop-up).
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> takipListesineEkle;
+        // "Robot Kelime Kayıtları", the search dictionary (sales support's "İşlemler").
+        std::function<void()> robotKelimeKayitlari;
+        // ---- end of watch list and the auxiliary dialogs
     };
 
     virtual ~MainContext() = default;
@@ -191,6 +197,13 @@ public:
         if (!saglayicilar().metinVeMarkaIleAra) return false;
         saglayicilar().metinVeMarkaIleAra(metin, marka);
         return true;
+    }
+    // ---- watch list and the auxiliary dialogs (lead)
+    void takipListesineEkle(const QString& stokKodu, const QString& stokAdi) {
+        if (saglayicilar().takipListesineEkle) saglayicilar().takipListesineEkle(stokKodu, stokAdi);
+    }
+    void robotKelimeKayitlari() {
+        if (saglayicilar().robotKelimeKayitlari) saglayicilar().robotKelimeKayitlari();
     }
     void siparisOnayGoster() { if (saglayicilar().siparisOnayGoster) saglayicilar().siparisOnayGoster(); }
     void aramaKutulariniBosalt() {

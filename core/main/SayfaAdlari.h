@@ -22,6 +22,15 @@ inline constexpr QLatin1String btnArama{"btnArama"};
 inline constexpr QLatin1String btnSepet{"btnSepet"};
 inline constexpr QLatin1String btnFinans{"btnFinans"};
 inline constexpr QLatin1String btnKampanya{"btnKampanya"};
+// ---- watch list and the auxiliary dialogs (lead)
+inline constexpr QLatin1String btnTakipDenetle{"btnTakipDenetle"};
+inline constexpr QLatin1String btnIstekSikayet{"btnIstekSikayet"};
+inline constexpr QLatin1String RzToolButton1{"RzToolButton1"};  // "Kısayol Tuşları"
+inline constexpr QLatin1String btnHelp{"btnHelp"};
+inline constexpr QLatin1String btnRemoteDesktop{"btnRemoteDesktop"};
+inline constexpr QLatin1String cxImage2{"cxImage2"};  // the chat link on the representative card
+inline constexpr QLatin1String ackCalculator{"ackCalculator"};
+// ---- end of watch list and the auxiliary dialogs
 
 // Actions of the main window.
 inline constexpr QLatin1String actTemizle{"actTemizle"};

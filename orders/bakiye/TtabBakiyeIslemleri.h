@@ -38,5 +38,6 @@ public:
     QPushButton* btnSiparisIrsaliye = nullptr;
     QPushButton* btnMuadil = nullptr;
     QPushButton* btnTamamlayici = nullptr;
+    QPushButton* btnRobot = nullptr;  // "Robot Kelime Kayıtları"
 };
 

@@ -50,7 +50,7 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Yollar, Cokme,
-                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim"),
+                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim", "takip_aktar"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
