@@ -28,6 +28,11 @@ using ui::GridSutun;
 
 namespace {
 
+QList<TtabStokTakibi*>& acikSayfalar() {
+    static QList<TtabStokTakibi*> s;
+    return s;
+}
+
 void metin(ui::Grid& g, const char* ad, const char* baslik, const char* alan, int genislik) {
     g.sutunEkle(GridSutun::metin(QLatin1String(ad), QString::fromUtf8(baslik), QLatin1String(alan), genislik));
 }
@@ -61,6 +66,14 @@ TtabStokTakibi::TtabStokTakibi(MainContext* ctx, QWidget* parent) : QWidget(pare
             [this](const QPoint& p) { ppTakip->popup(grdTakip->view()->viewport()->mapToGlobal(p)); });
     guvenliBagla(mnSatirSil, &QAction::triggered, this, [this] { mnSatirSilClick(); });
     guvenliBagla(grdTakip, &ui::Grid::ciftTiklandi, this, [this](int satir, int) { view_bakiye_takipDblClick(satir); });
+    acikSayfalar().append(this);
+}
+
+TtabStokTakibi::~TtabStokTakibi() { acikSayfalar().removeAll(this); }
+
+void takipListesiDegisti() {
+    for (TtabStokTakibi* s : std::as_const(acikSayfalar()))
+        if (s->isVisible()) guvenliCalistir(s, [s] { s->listeYukle(); });
 }
 
 void TtabStokTakibi::showEvent(QShowEvent* e) {

@@ -16,6 +16,7 @@ class TtabStokTakibi : public QWidget {
     Q_OBJECT
 public:
     explicit TtabStokTakibi(MainContext* ctx, QWidget* parent = nullptr);
+    ~TtabStokTakibi() override;
 
     void listeYukle();  // ap_TakipListesi
     void mnSatirSilClick();
@@ -46,6 +47,10 @@ public:
     QMenu* ppTakipKontrol = nullptr;
     QAction* MenuItem5 = nullptr;  // "Excel'e Aktar"
 };
+
+// The watch list changed (an entry added, entries moved into the basket):
+// the sub-pages that are shown load it again.
+void takipListesiDegisti();
 
 // tmrTakipListesi's tick and "Takip Listesi Denetle": the timer stops, the
 // check runs and the timer starts again; an error is swallowed and leaves

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/takip/TakipListesiIslem.h"
+#include "catalogue/takip/TakipListesiSayfalari.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/login/TProgramUser.h"
@@ -98,5 +99,6 @@ bool takipListesiDenetle() {
     MainContext* ctx = mainContext();
     TfrmTakipListesi frm(std::move(gelen), ctx ? ctx->anaPencere() : nullptr);
     dialoglar().calistir(&frm);
+    takipListesiDegisti();
     return true;
 }

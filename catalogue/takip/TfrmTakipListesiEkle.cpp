@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue/takip/TakipListesiIslem.h"
+#include "catalogue/takip/TakipListesiSayfalari.h"
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/login/TProgramUser.h"
@@ -93,5 +94,5 @@ void takipListesineEkle(const QString& stokKodu, const QString& stokAdi) {
     TfrmTakipListesiEkle frm(ctx ? ctx->anaPencere() : nullptr);
     frm.fStokKodu = stokKodu;
     frm.fStokAdi = stokAdi;
-    dialoglar().calistir(&frm);
+    if (dialoglar().calistir(&frm) == QDialog::Accepted) takipListesiDegisti();
 }

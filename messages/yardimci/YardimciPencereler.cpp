@@ -26,10 +26,11 @@ QPushButton* dugme(QWidget* parent, const char* ad, const QString& baslik) {
     return b;
 }
 
-// One key per line, a blank line between lines, key and meaning split by tabs.
+// One key per line, a blank line between lines, key and meaning split by a
+// tab (the tab stop lies past the widest key, so the meanings line up).
 QString tusMetni(const QList<QPair<const char*, const char*>>& tuslar) {
     QStringList satirlar;
-    for (const auto& [tus, anlam] : tuslar) satirlar << QString::fromUtf8(tus) + QStringLiteral("\t\t") + QString::fromUtf8(anlam);
+    for (const auto& [tus, anlam] : tuslar) satirlar << QString::fromUtf8(tus) + QLatin1Char('\t') + QString::fromUtf8(anlam);
     return satirlar.join(QStringLiteral("\n\n"));
 }
 
@@ -37,7 +38,7 @@ QPlainTextEdit* saltOkunur(QWidget* parent, const char* ad, const QString& metin
     auto* m = new QPlainTextEdit(metin, parent);
     m->setObjectName(QLatin1String(ad));
     m->setReadOnly(true);
-    m->setTabStopDistance(QFontMetricsF(m->font()).horizontalAdvance(QLatin1Char(' ')) * 6);
+    m->setTabStopDistance(QFontMetricsF(m->font()).horizontalAdvance(QStringLiteral("Ctrl + M")) + 14);
     return m;
 }
 
@@ -106,7 +107,7 @@ QString TfrmTusBilgi::musteriMetni() {
 
 QString TfrmTusBilgi::plasiyerMetni() {
     return tusMetni({{"Ctrl + M", "Plasiyer Açık Sepet Rehberi"},
-                     {"Ctrl + N", "Tüm Plasiyer Açık Sepet \n\t\tRehberi"},
+                     {"Ctrl + N", "Tüm Plasiyer Açık Sepet \n\tRehberi"},
                      {"Ctrl + B", "Müşteri Açık Sepet Rehberi"},
                      {"Ctrl + 1", "Müşteri Değiştirme Rehberi"},
                      {"Ctrl + X", "Müşteri Bilgileri"}});

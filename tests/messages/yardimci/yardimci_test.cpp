@@ -115,14 +115,14 @@ TEST(Yardimci, TusBilgisiGenislikleriVeMetinleri) {
     ASSERT_NE(plasiyer.memPlasiyer, nullptr);
     const QStringList m = musteri.memMusteri->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(m.size(), 17);  // nine keys, a blank line between two
-    EXPECT_EQ(m.first(), QStringLiteral("Enter\t\tBul"));
+    EXPECT_EQ(m.first(), QStringLiteral("Enter\tBul"));
     EXPECT_EQ(m.at(1), QString());
-    EXPECT_EQ(m.at(12), QStringLiteral("Ctrl + H\t\tHesap Makinası"));
-    EXPECT_EQ(m.last(), QStringLiteral("F11\t\tBanner Ekranı"));
+    EXPECT_EQ(m.at(12), QStringLiteral("Ctrl + H\tHesap Makinası"));
+    EXPECT_EQ(m.last(), QStringLiteral("F11\tBanner Ekranı"));
     const QString p = plasiyer.memPlasiyer->toPlainText();
-    EXPECT_TRUE(p.startsWith(QStringLiteral("Ctrl + M\t\tPlasiyer Açık Sepet Rehberi\n\n")));
-    EXPECT_TRUE(p.contains(QStringLiteral("Ctrl + N\t\tTüm Plasiyer Açık Sepet \n\t\tRehberi")));
-    EXPECT_TRUE(p.endsWith(QStringLiteral("Ctrl + X\t\tMüşteri Bilgileri")));
+    EXPECT_TRUE(p.startsWith(QStringLiteral("Ctrl + M\tPlasiyer Açık Sepet Rehberi\n\n")));
+    EXPECT_TRUE(p.contains(QStringLiteral("Ctrl + N\tTüm Plasiyer Açık Sepet \n\tRehberi")));
+    EXPECT_TRUE(p.endsWith(QStringLiteral("Ctrl + X\tMüşteri Bilgileri")));
     EXPECT_EQ(TfrmCalculator().windowTitle(), QStringLiteral("Hesap Makinası"));
     EXPECT_EQ(TfrmAbout().windowTitle(), QStringLiteral("TIV Yazılım"));
 }
