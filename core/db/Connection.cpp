@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SqlServerEngine.h"
 #include "core/db/SqliteEngine.h"
 
 #include <QDir>
@@ -18,6 +19,13 @@ ParamValues toParams(const QVariantMap& m) {
     return p;
 }
 }  // namespace
+
+std::unique_ptr<Engine> makeEngine(const ConnectionInfo& info) {
+    if (info.isSqlite()) return std::make_unique<SqliteEngine>();
+    if (info.engine.compare(QLatin1String("mssql"), Qt::CaseInsensitive) == 0) return std::make_unique<SqlServerEngine>();
+    throw ConnectionError(QStringLiteral("Bağlantı başarısız oldu: '%1' veritabanı motoru bu kurulumda desteklenmiyor")
+                              .arg(info.engine));
+}
 
 Connection::Connection(QString name) : name_(std::move(name)), dialect_(makeDialect(info_.engine)) {}
 

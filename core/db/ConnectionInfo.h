@@ -19,6 +19,13 @@ struct ConnectionInfo {
     int connectTimeout = 5;   // seconds
     int commandTimeout = 5;   // seconds; 0 = no limit
     bool createIfMissing = false;  // sqlite: create an empty file instead of failing
+    // mssql: the ODBC driver (empty: FreeTDS on Linux, "SQL Server" on
+    // Windows); a complete ODBC connection string that replaces the one built
+    // from the fields (another driver's data source); Turkish text kept as
+    // Windows-1254 bytes in Latin-1 columns (a legacy database).
+    QString odbcDriver;
+    QString odbc;
+    bool latin1Turkce = false;
 
     bool isSqlite() const { return engine.isEmpty() || engine.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0; }
 };

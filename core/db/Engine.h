@@ -37,6 +37,7 @@ struct ProcCall {
     bool positional = true;
     QVariantList arguments;  // positional form
     ParamValues named;       // named form
+    QStringList outputs;     // keys of the output parameters the caller reads
 };
 
 struct ExecOptions {
@@ -46,11 +47,9 @@ struct ExecOptions {
 // What differs between database servers. One engine belongs to one Connection
 // and is used from one thread.
 //
-// A server engine (SQL Server over QODBC) would pass statement text through
-// unchanged (the client writes T-SQL pieces through its Dialect), bind :NAME
-// values by name, run ProcCall as "{call name(?,...)}" with output
-// parameters, and convert texts to and from Windows-1254 bytes in Latin-1
-// columns ("Auto Translate=False"). Connection failures must raise
+// The server engine (SqlServerEngine, SQL Server over QODBC) passes statement
+// text through unchanged (the client writes T-SQL pieces through its
+// Dialect) and binds :NAME values by position. Connection failures raise
 // ConnectionError with one of the connection-error texts.
 class Engine {
 public:
@@ -77,8 +76,8 @@ public:
     virtual int transactionDepth() const = 0;
 };
 
-// The engine for a connection description ("sqlite"; the server engine is
-// not built yet and raises ConnectionError).
+// The engine for a connection description ("sqlite" or "mssql"; another
+// name raises ConnectionError).
 std::unique_ptr<Engine> makeEngine(const ConnectionInfo& info);
 
 }  // namespace db

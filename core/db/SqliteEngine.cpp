@@ -509,10 +509,4 @@ void SqliteEngine::rollback() {
     }
 }
 
-std::unique_ptr<Engine> makeEngine(const ConnectionInfo& info) {
-    if (info.isSqlite()) return std::make_unique<SqliteEngine>();
-    throw ConnectionError(kConnectionFailed +
-                          QStringLiteral(": '%1' veritabanı motoru bu kurulumda desteklenmiyor").arg(info.engine));
-}
-
 }  // namespace db

@@ -54,7 +54,10 @@ void StoredProc::run() {
     call.name = name_.trimmed();
     if (call.name.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive)) call.name = call.name.mid(4);
     call.positional = false;
-    for (const Param& p : params_) call.named.insert(p.key, p.value);
+    for (const Param& p : params_) {
+        call.named.insert(p.key, p.value);
+        if (p.direction != Direction::Input) call.outputs << p.key;
+    }
     Result r = connection_.engine().callProcedure(
         call, ExecOptions{timeout_ >= 0 ? timeout_ : connection_.commandTimeout()});
     setResult(std::move(r));

@@ -9,6 +9,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tarayici/WebAdresi.h"
 
 namespace yardimci {
 
@@ -92,10 +93,8 @@ QUrl sohbetAdresi(const QString& taban, const QString& cepTelefonu) {
     QString rakamlar;
     for (QChar ch : cepTelefonu)
         if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) rakamlar += ch;
-    QUrl u(taban.trimmed(), QUrl::StrictMode);
-    if (rakamlar.isEmpty() || !u.isValid() || u.host().isEmpty() ||
-        (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
-        return {};
+    QUrl u = tarayici::tabanAdresi(taban);
+    if (rakamlar.isEmpty() || !u.isValid()) return {};
     u.setPath(QStringLiteral("/send"));
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("phone"), QStringLiteral("9") + rakamlar);

@@ -1,8 +1,5 @@
 #include "messages/yardimci/YardimciKayit.h"
 
-#include <QDesktopServices>
-#include <QPointer>
-
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
 #include "core/config/TProperties.h"
@@ -10,6 +7,7 @@
 #include "core/login/TProgramUser.h"
 #include "core/main/SayfaAdlari.h"
 #include "core/main/SayfaKayit.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "core/ui/DialogService.h"
 #include "messages/yardimci/TfrmRobot.h"
 #include "messages/yardimci/YardimciIslem.h"
@@ -35,11 +33,6 @@ void robotAc() {
 
 }  // namespace
 
-SohbetAcici& sohbetAcici() {
-    static SohbetAcici a = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-    return a;
-}
-
 void cxImage2Click() {
     db::Query q(DataListeModul().dbSirket, QStringLiteral("SELECT CEPTEL FROM TB_PLSKAYIT WHERE KOD=:KOD"));
     q.setParam(QStringLiteral("KOD"), ProgramUser().CariPlasiyerKodu);
@@ -47,7 +40,7 @@ void cxImage2Click() {
     if (q.isEmpty()) return;
     q.first();
     const QUrl u = yardimci::sohbetAdresi(Properties().mesajlasmaAdresi, q.field(QStringLiteral("CEPTEL")).asString());
-    if (u.isValid() && sohbetAcici()) sohbetAcici()(u);
+    if (u.isValid()) tarayici::sistemdeAc(u);
 }
 
 void yardimciKaydet() {

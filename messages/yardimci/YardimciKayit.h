@@ -1,7 +1,4 @@
 #pragma once
-#include <QUrl>
-#include <functional>
-
 class MainContext;
 
 // Registers the small tools of the main window: "İstek Öneri", the key help,
@@ -11,10 +8,6 @@ class MainContext;
 void yardimciKaydet();
 
 // The chat link: the representative's mobile number (TB_PLSKAYIT) into the
-// messaging service's address; nothing is said when it cannot be opened.
+// messaging service's address, opened in the system browser; nothing is said
+// when it cannot be opened.
 void cxImage2Click();
-
-// What opens a chat address in the system browser (replaceable in tests);
-// only http and https addresses reach it.
-using SohbetAcici = std::function<bool(const QUrl&)>;
-SohbetAcici& sohbetAcici();
