@@ -19,6 +19,7 @@
 #include "messages/ResimDonusu.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/YuruyenYazi.h"
+#include "messages/katalog/TtabTeccat.h"
 #include "messages/yardimci/YardimciKayit.h"
 
 namespace {
@@ -181,6 +182,7 @@ QWidget* footerKur(MainContext& ctx, QWidget* parent) {
 }  // namespace
 
 void mesajlariKaydet() {
+    katalogSayfasiniKaydet();
     seritKaydet({QStringLiteral("pnlBanner"), false, bannerSeridiKur});
     seritKaydet({QStringLiteral("ledHaber"), false, yuruyenYaziKur});
     seritKaydet({QStringLiteral("pnlFooter"), true, footerKur});
