@@ -18,6 +18,7 @@ VIProductVersion "${SURUM}"
 VIAddVersionKey /LANG=1055 "ProductName" "${URUN}"
 VIAddVersionKey /LANG=1055 "FileVersion" "${SURUM}"
 VIAddVersionKey /LANG=1055 "CompanyName" "Dorvelan"
+VIAddVersionKey /LANG=1055 "LegalCopyright" "Dorvelan"
 VIAddVersionKey /LANG=1055 "FileDescription" "${URUN} kurulumu"
 
 !insertmacro MUI_PAGE_DIRECTORY
@@ -26,12 +27,15 @@ VIAddVersionKey /LANG=1055 "FileDescription" "${URUN} kurulumu"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Turkish"
 
+; For every user of the machine: the 64-bit registry, the common start menu.
 Function .onInit
   SetRegView 64
+  SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
+  SetShellVarContext all
 FunctionEnd
 
 Section "Program"
