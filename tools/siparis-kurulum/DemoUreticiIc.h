@@ -102,6 +102,10 @@ private:
     void ziyaretler();
     // DemoYaslandirma.cpp
     void yaslandirmaVerileri();
+    // DemoPos.cpp
+    void posVerisi();
+    // DemoAnaliz.cpp
+    void analizVerileri();
 
     // helpers
     QString stokKodu(int i) const;
