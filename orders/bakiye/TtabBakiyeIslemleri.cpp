@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -113,6 +114,12 @@ void TtabBakiyeIslemleri::btnIslemleriKapatClick() {
     btnYenileClick();
 }
 
+void TtabIslemler::bolumEkle(QWidget* bolum, const QString& baslik) {
+    auto* kutu = new QGroupBox(baslik, this);
+    (new QVBoxLayout(kutu))->addWidget(bolum);
+    bolumler_->addWidget(kutu, 1);
+}
+
 TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabIslemler"));
     auto* g = new QGridLayout(this);
@@ -121,14 +128,17 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     btnSiparisIrsaliye = dugme(this, "btnSiparisIrsaliye", QStringLiteral("Sipariş İrsaliyeleştirme"));
     btnMuadil = dugme(this, "btnMuadil", QStringLiteral("Muadil Ürün Tanımlama"));
     btnTamamlayici = dugme(this, "btnTamamlayici", QStringLiteral("Tamamlayıcı Ürün Tanımlama"));
+    btnRobot = dugme(this, "btnRobot", QStringLiteral("Robot Kelime Kayıtları"));
     const QList<QPushButton*> dugmeler = {btnSiparisKapatma, btnMarkaSiparisKapatma, btnSiparisIrsaliye, btnMuadil,
-                                          btnTamamlayici};
+                                          btnTamamlayici, btnRobot};
     for (int i = 0; i < dugmeler.size(); ++i) {
         dugmeler[i]->setMinimumWidth(240);
         g->addWidget(dugmeler[i], i, 0);
     }
     g->setRowStretch(dugmeler.size(), 1);
     g->setColumnStretch(1, 1);
+    bolumler_ = new QVBoxLayout;
+    g->addLayout(bolumler_, 0, 1, dugmeler.size() + 1, 1);
     guvenliBagla(btnSiparisKapatma, &QPushButton::clicked, this, [] {
         TfrmSiparisKapatma f(anaPencere());
         dialoglar().calistir(&f);
@@ -145,5 +155,8 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     });
     connect(btnTamamlayici, &QPushButton::clicked, this, [] {
         if (MainContext* c = mainContext()) c->tamamlayiciTanimlama();
+    });
+    guvenliBagla(btnRobot, &QPushButton::clicked, this, [] {
+        if (MainContext* c = mainContext()) c->robotKelimeKayitlari();
     });
 }
