@@ -25,11 +25,18 @@ inline const char* kCari = "C0001";
 inline void ekDosyalar(db::Connection& c) {
     auto& engine = dynamic_cast<db::SqliteEngine&>(c.engine());
     for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
-                                       std::pair{"vw_katalog_liste", "views_katalog.sql"}}) {
+                                       std::pair{"vw_katalog_liste", "views_katalog.sql"},
+                                       std::pair{"ix_stoksabit_durum", "schema_stokdurum.sql"}}) {
         if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt()) continue;
         QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
         if (!f.open(QIODevice::ReadOnly)) throw db::DbError(f.fileName());
         engine.executeScript(QString::fromUtf8(f.readAll()));
+        // The stored stock state of the products the file already holds.
+        if (QLatin1String(dosya) == QLatin1String("schema_stokdurum.sql"))
+            engine.executeScript(QStringLiteral(
+                "UPDATE tb_stoksabit SET STOK_DURUM = (SELECT u.STOK_DURUM FROM vw_katalog_urun u"
+                " WHERE u.STOK_ID = tb_stoksabit.STOK_ID) WHERE STOK_DURUM IS NOT (SELECT u.STOK_DURUM"
+                " FROM vw_katalog_urun u WHERE u.STOK_ID = tb_stoksabit.STOK_ID)"));
     }
 }
 
@@ -39,6 +46,11 @@ inline db::ConnectionInfo bilgi(const QString& dosya) {
     info.applicationName = QStringLiteral("bench");
     info.commandTimeout = 0;
     return info;
+}
+
+// SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA cache_size=-65536".
+inline void pragma(db::Connection& c) {
+    if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) c.execute(QString::fromUtf8(p));
 }
 
 // The cached database, generated on first use by the demo generator (the
@@ -61,6 +73,7 @@ inline std::unique_ptr<db::Connection> ac() {
     }
     auto c = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));
     c->open(bilgi(dosya));
+    pragma(*c);
     // The pricing views of this build replace those the file was made with.
     const db::DataSet eski = c->select(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'view' AND name LIKE 'vw\\_katalog\\_%' ESCAPE '\\'"));

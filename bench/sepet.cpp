@@ -18,8 +18,6 @@ const QString kSepetCari = QStringLiteral("C0002");
 db::Connection& baglanti() {
     static std::unique_ptr<db::Connection> c = [] {
         auto b = katalogbench::ac();
-        // SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA cache_size=-65536".
-        if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) b->execute(QString::fromUtf8(p));
         b->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{"c", kSepetCari}});
         // 200 products spread over the whole catalogue.
         const db::DataSet urunler = b->select(

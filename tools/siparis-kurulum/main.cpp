@@ -10,7 +10,8 @@ const char* kUsage =
     "       siparis-kurulum demo DIR [--tohum N] [--urun N]   build the demo database and installations\n"
     "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n"
     "       siparis-kurulum anahtar-uret KEY_FILE   make the update signing key (prints the public key)\n"
-    "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n";
+    "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n"
+    "       siparis-kurulum demo-stok-gelsin DIR   the demo's watched products arrive in stock\n";
 }
 
 int main(int argc, char** argv) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         rc = kurulum::anahtarUret(args, out, err);
     else if (command == QLatin1String("yayinla"))
         rc = kurulum::yayinla(args, out, err);
+    else if (command == QLatin1String("demo-stok-gelsin"))
+        rc = kurulum::demoStokGelsin(args, out, err);
     else {
         err << "siparis-kurulum: unknown command " << command << "\n" << kUsage;
         rc = 2;
