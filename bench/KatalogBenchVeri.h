@@ -1,7 +1,9 @@
 #pragma once
 // The benchmark database of the catalogue: the demo database with a million
-// products, generated once and kept in /tmp between runs (SIPARIS_BENCH_DB
-// overrides the file).
+// products, generated once and kept in /tmp between runs. SIPARIS_BENCH_URUN
+// sets another size (e.g. 20000, the size of the installation's demo, to see
+// how the cost grows), kept in a file of its own; SIPARIS_BENCH_DB overrides
+// the file.
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -18,7 +20,19 @@
 
 namespace katalogbench {
 
-constexpr int kUrun = 1000000;
+// The number of products of the benchmark database.
+inline int urunSayisi() {
+    const int n = qEnvironmentVariableIntValue("SIPARIS_BENCH_URUN");
+    return n > 0 ? n : 1000000;
+}
+
+inline QString dosya() {
+    const QByteArray env = qgetenv("SIPARIS_BENCH_DB");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    const int n = urunSayisi();
+    return n == 1000000 ? QStringLiteral("/tmp/siparis_bench_demo_1m.db")
+                        : QStringLiteral("/tmp/siparis_bench_demo_%1.db").arg(n);
+}
 inline const char* kCari = "C0001";
 
 // The index and pricing files of this build, into a cached file made by an older one.
@@ -57,17 +71,16 @@ inline void pragma(db::Connection& c) {
 // installation tool's), with the search index and pricing files loaded first
 // so that their triggers fill the code index.
 inline std::unique_ptr<db::Connection> ac() {
-    const QByteArray env = qgetenv("SIPARIS_BENCH_DB");
-    const QString dosya = env.isEmpty() ? QStringLiteral("/tmp/siparis_bench_demo_1m.db") : QString::fromLocal8Bit(env);
+    const QString dosya = katalogbench::dosya();
     if (!QFileInfo::exists(dosya)) {
         const QString gecici = dosya + QStringLiteral(".yeni");
         QFile::remove(gecici);
-        std::fprintf(stderr, "Generating the demo database with %d products into %s ...\n", kUrun,
+        std::fprintf(stderr, "Generating the demo database with %d products into %s ...\n", urunSayisi(),
                      dosya.toUtf8().constData());
         // The builder loads the index and pricing files; the generator merges both indexes.
         db::createDatabase(gecici);
         demo::DemoAyar ayar;
-        ayar.urun = kUrun;
+        ayar.urun = urunSayisi();
         demo::demoVerisiYaz(gecici, ayar);
         QFile::rename(gecici, dosya);
     }

@@ -45,7 +45,7 @@ void BM_BellekSenaryosu(benchmark::State& state) {
     for (auto _ : state) {
         yaz("start");
         TDataListeModul modul;
-        modul.dbSirket.open(katalogbench::bilgi(QStringLiteral("/tmp/siparis_bench_demo_1m.db")));
+        modul.dbSirket.open(katalogbench::bilgi(katalogbench::dosya()));
         db::Connection& c = modul.dbSirket;
         katalogbench::pragma(c);
         std::printf("page cache per connection: cache_size=%s\n",

@@ -208,11 +208,14 @@ TEST_F(Takip, BaskaMusterininListesineDokunulmaz) {
 TEST_F(Takip, AltSayfaSilVeCiftTik) {
     izle("C1", "A200", 2);
     const qint64 a300 = izle("C1", "A300", 1);
+    izle("C1", "SILINMIS", 4);  // a product no longer in the catalogue still shows, so it can be deleted
     QStringList eklenen;
     ana.s.sepeteEkle = [&](const QString& k) { eklenen << k; };
     TtabStokTakibi s(&ana);
     s.listeYukle();
-    ASSERT_EQ(s.grdTakip->kayitSayisi(), 2);
+    ASSERT_EQ(s.grdTakip->kayitSayisi(), 3);
+    EXPECT_EQ(s.grdTakip->veri().value(2, QStringLiteral("stok_durum")).toString(), QStringLiteral("5YOK"));
+    EXPECT_EQ(takiplistesi::tumu(c(), QString()).recordCount(), 3);
     EXPECT_EQ(s.grdTakip->hucreMetni(0, s.grdTakip->sutunIndeksi(QStringLiteral("view_bakiye_takipmiktar"))),
               QStringLiteral("2,00"));
     s.view_bakiye_takipDblClick(1);
@@ -220,10 +223,10 @@ TEST_F(Takip, AltSayfaSilVeCiftTik) {
     s.grdTakip->setAktifVeriSatiri(1);
     dlg.answers = {false};
     s.mnSatirSilClick();
-    EXPECT_EQ(s.grdTakip->kayitSayisi(), 2);
+    EXPECT_EQ(s.grdTakip->kayitSayisi(), 3);
     s.mnSatirSilClick();
     EXPECT_EQ(dlg.questions.value(1), QStringLiteral("Satır silinecek eminmisiniz..."));
-    EXPECT_EQ(s.grdTakip->kayitSayisi(), 1);
+    EXPECT_EQ(s.grdTakip->kayitSayisi(), 2);
     EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE INCKEYNO=%1").arg(a300)), 0);
 }
 
