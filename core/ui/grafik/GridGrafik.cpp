@@ -235,6 +235,8 @@ void GridGrafik::yenile() {
         // Categories as an axis of their own, so that days read as days.
         auto* gun = new QBarCategoryAxis;
         gun->append(etiketler);
+        // Slanted, so that a month of days keeps its labels whole.
+        if (etiketler.size() > 6) gun->setLabelsAngle(-60);
         c->addAxis(gun, Qt::AlignBottom);
         c->addAxis(deger, Qt::AlignLeft);
         seri->attachAxis(gun);
