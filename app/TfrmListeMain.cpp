@@ -54,16 +54,16 @@ struct AracDugmesi {
 const AracDugmesi kAracDugmeleri[] = {
     {"btnSepet", "Sepet", "tabSepet"},
     {"btnKampanya", "Kampanya", ""},
-    {"btnTaccat", "Repxpert", "tabKatalog"},
+    {"btnTaccat", "Repxpert", "tabTeccat"},
     {"btnFinans", "Finans", "tabFinans"},
     {"btnStok", "Stok", "tabStok"},
     {"btnSiparis", "Sipariş", "tabSiparis"},
     {"btnArama", "Arama", "tabArama"},
     {"btnPlasiyer", "Plasiyer", "tabPlasiyer"},
     {"btnSatisDestek", "Satış Destek", "tabSatisDestek"},
-    {"btnSanalPos", "Sanal Pos", "tabSanalPos"},
+    {"btnSanalPos", "Sanal Pos", "tabSanalPOS"},
     {"btnIstekSikayet", "İstek Öneri", ""},
-    {"btnIade", "İade", ""},
+    {"btnIade", "İade", "TabIade"},
 };
 
 // Buttons shown only once the settings load says so.

@@ -13,6 +13,7 @@
 #include "core/errors/HataYakala.h"
 #include "core/guncelleme/FtpGuncelleyici.h"
 #include "core/main/SayfaKayit.h"
+#include "core/tarayici/Tarayici.h"
 #include "app/TekKopya.h"
 #include "app/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
@@ -47,6 +48,7 @@ void cevirileriYukle(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tarayici::uygulamaOncesiHazirla();
     HataYakalayanUygulama app(argc, argv);
     app.setApplicationName(QStringLiteral("siparis"));
     app.setApplicationVersion(QStringLiteral(SIPARIS_VERSION));

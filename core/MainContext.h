@@ -9,6 +9,7 @@
 
 class QAction;
 class QTimer;
+class QUrl;
 class QWidget;
 struct AyarEkranDegerleri;
 namespace ui {
@@ -86,6 +87,14 @@ public:
         // ---- end of catalogue answers
         // The sales-support page with its "Sipariş Onay" sub-page in front (house).
         std::function<void()> siparisOnayGoster;
+        // ---- virtual POS (fixui)
+        // Payment before an order: the POS page in front with "Sanal Pos
+        // İşlem" selected, without a payment request of its own.
+        std::function<void()> sanalPosOnOdemeGoster;
+        // A payment page: the system browser when PosExternal is on, the POS
+        // page's embedded browser otherwise; false when nothing was opened.
+        std::function<bool(const QUrl& adres)> sanalPosAdresAc;
+        // ---- end of virtual POS
     };
 
     virtual ~MainContext() = default;
@@ -193,6 +202,16 @@ public:
         return true;
     }
     void siparisOnayGoster() { if (saglayicilar().siparisOnayGoster) saglayicilar().siparisOnayGoster(); }
+    // ---- virtual POS (fixui); false when this build has no POS page
+    bool sanalPosOnOdemeGoster() {
+        if (!saglayicilar().sanalPosOnOdemeGoster) return false;
+        saglayicilar().sanalPosOnOdemeGoster();
+        return true;
+    }
+    std::optional<bool> sanalPosAdresAc(const QUrl& adres) {
+        if (!saglayicilar().sanalPosAdresAc) return std::nullopt;
+        return saglayicilar().sanalPosAdresAc(adres);
+    }
     void aramaKutulariniBosalt() {
         if (saglayicilar().aramaKutulariniBosalt) saglayicilar().aramaKutulariniBosalt();
     }

@@ -1,6 +1,5 @@
 #include "finance/Adresler.h"
 
-#include <QDesktopServices>
 #include <QUrlQuery>
 
 namespace finans {
@@ -30,17 +29,6 @@ QUrl eBelgeAdresi(const QString& taban, const QString& musteriId, const QString&
     url.setQuery(q);
     url.setFragment(QString());
     return url;
-}
-
-AdresAcici& adresAcici() {
-    static AdresAcici a = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
-    return a;
-}
-
-bool adresAc(const QUrl& adres) {
-    if (!adres.isValid() || (adres.scheme() != QLatin1String("http") && adres.scheme() != QLatin1String("https")))
-        return false;
-    return adresAcici() ? adresAcici()(adres) : false;
 }
 
 }  // namespace finans

@@ -24,6 +24,7 @@
 #include "core/ui/GridYardimci.h"
 #include "core/util/Metin.h"
 #include "core/util/SayiBicimi.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "finance/Adresler.h"
 #include "finance/Rapor.h"
 
@@ -311,7 +312,7 @@ void TFrmFaturaDetay::btnEBelgeClick() {
     q.open();
     if (q.isEmpty()) return;
     const TProperties& p = Properties();
-    finans::adresAc(finans::eBelgeAdresi(p.kurulum().eBelgeAdresi, p.MusteriID, q.field(QStringLiteral("UUID")).asString(),
+    tarayici::sistemdeAc(finans::eBelgeAdresi(p.kurulum().eBelgeAdresi, p.MusteriID, q.field(QStringLiteral("UUID")).asString(),
                                          q.field(QStringLiteral("TIP")).asString()));
 }
 

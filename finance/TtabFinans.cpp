@@ -26,6 +26,7 @@
 #include "core/ui/GridYardimci.h"
 #include "core/ui/Preloader.h"
 #include "core/util/SayiBicimi.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "finance/Adresler.h"
 #include "finance/CariRapor.h"
 #include "finance/FinansSayfalari.h"
@@ -375,11 +376,11 @@ void TtabFinans::grdCarihareketViewCellDblClick(int dataRow, int column) {
     if (column == 8) {
         if (alan("EBELGE").toString() != QLatin1String("Getir")) return;
         const TProperties& p = Properties();
-        finans::adresAc(finans::eBelgeAdresi(p.kurulum().eBelgeAdresi, p.MusteriID, alan("UUID").toString(),
+        tarayici::sistemdeAc(finans::eBelgeAdresi(p.kurulum().eBelgeAdresi, p.MusteriID, alan("UUID").toString(),
                                              alan("TIP").toString()));
     } else if (column == 9) {
         if (alan("KARGO").toString() != QLatin1String("Getir")) return;
-        finans::adresAc(QUrl(alan("KARGOHTML").toString().trimmed(), QUrl::StrictMode));
+        tarayici::sistemdeAc(QUrl(alan("KARGOHTML").toString().trimmed(), QUrl::StrictMode));
     } else if (column >= 0 && column <= 7) {
         const QString tur = alan("HAREKET_TURU").toString();
         if (tur != QLatin1String("B") && tur != QLatin1String("C")) return;

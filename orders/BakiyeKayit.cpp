@@ -10,6 +10,7 @@
 #include "core/errors/HataYakala.h"
 #include "core/login/TProgramUser.h"
 #include "core/ui/DialogService.h"
+#include "core/ui/EkranKarartma.h"
 #include "core/ui/Grid.h"
 #include "orders/bakiye/BakiyeIslem.h"
 #include "orders/bakiye/TfrmSiparisBakiyeIslem.h"
@@ -89,12 +90,16 @@ void bakiyeKaydet() {
     });
 }
 
+// The main window's modal hooks (the dimming) stay off while the merging
+// dialog is open: its questions, messages and print preview run over it.
 void siparisBirlestirmeAc() {
+    const ui::KarartmaAskisi karartma;
     TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
     dialoglar().calistir(&f);
 }
 
 void siparisBirlestirmeAc(const QString& cariKodu, bool bakiyeIslem) {
+    const ui::KarartmaAskisi karartma;
     TfrmSiparisBirlestirme f(mainContext() ? mainContext()->anaPencere() : nullptr);
     f.cariIcinAc(cariKodu, bakiyeIslem);
     dialoglar().calistir(&f);

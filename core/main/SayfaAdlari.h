@@ -16,12 +16,18 @@ inline constexpr QLatin1String tabFinans{"tabFinans"};
 inline constexpr QLatin1String tabKampanya{"tabKampanya"};
 inline constexpr QLatin1String tabSatisDestek{"tabSatisDestek"};
 inline constexpr QLatin1String tabOnline{"tabOnline"};
+inline constexpr QLatin1String tabSanalPOS{"tabSanalPOS"};  // virtual POS
+inline constexpr QLatin1String TabIade{"TabIade"};          // returns
+inline constexpr QLatin1String tabTeccat{"tabTeccat"};      // catalogue web page
 
 // Tool buttons of tbrMain with handlers of their own.
 inline constexpr QLatin1String btnArama{"btnArama"};
 inline constexpr QLatin1String btnSepet{"btnSepet"};
 inline constexpr QLatin1String btnFinans{"btnFinans"};
 inline constexpr QLatin1String btnKampanya{"btnKampanya"};
+inline constexpr QLatin1String btnSanalPos{"btnSanalPos"};
+inline constexpr QLatin1String btnIade{"btnIade"};
+inline constexpr QLatin1String btnTaccat{"btnTaccat"};
 
 // Actions of the main window.
 inline constexpr QLatin1String actTemizle{"actTemizle"};

@@ -23,6 +23,19 @@ namespace ui {
 void ekranKarartmaAyarla(bool on);
 bool ekranKarartmaAcik();
 
+// Detaches the dimming from modal windows for its life (the windows a big
+// dialog opens meanwhile do not dim the screen), then puts the setting back.
+class KarartmaAskisi {
+public:
+    KarartmaAskisi() : onceki_(ekranKarartmaAcik()) { ekranKarartmaAyarla(false); }
+    ~KarartmaAskisi() { ekranKarartmaAyarla(onceki_); }
+    KarartmaAskisi(const KarartmaAskisi&) = delete;
+    KarartmaAskisi& operator=(const KarartmaAskisi&) = delete;
+
+private:
+    bool onceki_;
+};
+
 // Shows (on) or hides the backdrop over `main` (the main form when null).
 // Calls nest: the backdrop goes away when every "on" has had its "off".
 void ekranKarart(QWidget* main, bool on);

@@ -20,7 +20,9 @@ int satirlariKapat(netopenx::Sorgu& sorgu, db::Connection& dbSirket, const QList
         sorgu.calistir(QLatin1String(kSipatraKapatSql));
         sorgu.calistir(QLatin1String(kSTharKapatSql));
         if (islemKapat && s.islemAnahtari.isValid() && !s.islemAnahtari.isNull()) {
-            db::Query q(dbSirket, QLatin1String(kIslemKapatSql));
+            // Only an active one: a second closer over the same lines keeps
+            // the first closing's user and time.
+            db::Query q(dbSirket, QLatin1String(kIslemKapatSql) + QStringLiteral(" AND durum = 'A'"));
             q.setParam(QStringLiteral("kapatan_kullanici"), kapatan);
             q.setParam(QStringLiteral("inc_key_no"), s.islemAnahtari);
             q.execute();

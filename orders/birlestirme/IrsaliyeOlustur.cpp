@@ -7,7 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "orders/bakiye/BakiyeIslem.h"
+#include "orders/birlestirme/IrsaliyeTutma.h"
 #include "orders/netopenx/NetsisOturumu.h"
 
 namespace birlestirme {
@@ -60,35 +60,32 @@ QList<Sevk> miktarlariBelirle(db::Connection& c, const IrsaliyeIstegi& istek) {
     return v;
 }
 
-// Removes the pending copies of the shipped lines and closes their balance
-// operations, in one transaction.
-void uygulamaTarafi(db::Connection& dbSirket, const IrsaliyeIstegi& istek, const QList<Sevk>& sevkler) {
-    db::Transaction t(dbSirket);
-    db::Query kopya(dbSirket,
-                    QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"));
-    db::Query kapat(dbSirket, QLatin1String(bakiye::kIslemKapatSql));
+// What the hold keeps of the note about to be saved.
+IrsaliyeTutmasi tutmaBilgisi(const IrsaliyeIstegi& istek, const QList<Sevk>& sevkler, const QDateTime& zaman) {
+    IrsaliyeTutmasi t;
+    t.cariKodu = istek.cariKodu;
+    t.kayitZamani = zaman;
+    t.kapatan = istek.kapatan;
     for (const Sevk& sv : sevkler) {
         const IrsaliyeSatiri& s = *sv.satir;
+        TutulanSatir h{s.fisNo, s.sipKont, s.stokKodu, sv.miktar, {}, {}};
         bool sayi = false;
         const int siparisNo = s.aciklama.trimmed().toInt(&sayi);
-        if (sayi) {  // an order not made by this program has no pending copies
-            kopya.setParam(QStringLiteral("siparis_no"), siparisNo);
-            kopya.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
-            kopya.execute();
-        }
-        if (istek.bakiyeIslemKapat && s.islemAnahtari.isValid() && !s.islemAnahtari.isNull()) {
-            kapat.setParam(QStringLiteral("kapatan_kullanici"), istek.kapatan);
-            kapat.setParam(QStringLiteral("inc_key_no"), s.islemAnahtari);
-            kapat.execute();
-        }
+        if (sayi) h.siparisNo = siparisNo;  // an order not made by this program has no pending copies
+        if (istek.bakiyeIslemKapat && s.islemAnahtari.isValid() && !s.islemAnahtari.isNull())
+            h.islemAnahtari = s.islemAnahtari;
+        t.satirlar << h;
     }
-    t.commit();
+    return t;
 }
 
 }  // namespace
 
 IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& dbSirket,
-                               const IrsaliyeIstegi& istek, QString* erpNumarasi) {
+                               const IrsaliyeIstegi& istek, QString* erpNumarasi, const KayitGozlemcisi& kaydedildi) {
+    // A note an ended run saved without its last step is finished first, so
+    // that its lines are seen as shipped and its copies gone.
+    yarimKalanIrsaliyeleriTamamla(oturum, dbSirket);
     const QList<Sevk> sevkler = miktarlariBelirle(dbSirket, istek);
     if (sevkler.isEmpty()) throw SevkEdilecekYok();
 
@@ -106,7 +103,9 @@ IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& 
     ust.belgeNo = no;
     ust.cariKod = istek.cariKodu;
     ust.tarih = ust.fiiliTarih = ust.teslimTarihi = istek.tarih;
-    const QDateTime simdi = QDateTime::currentDateTime();
+    // Whole seconds: the hold finds the note again by this stamp.
+    QDateTime simdi = QDateTime::currentDateTime();
+    simdi.setTime(QTime(simdi.time().hour(), simdi.time().minute(), simdi.time().second()));
     ust.kayitZamani = ust.duzeltmeZamani = ust.onayZamani = simdi;
     ust.kdvDahil = false;
     for (int i = 0; i < 14 && i < istek.ekAciklama.size(); ++i) ust.ACIK[i + 1] = istek.ekAciklama.at(i);
@@ -134,21 +133,31 @@ IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& 
         k.odemeGunu = s.odemeGunu;
         if (istek.projeAktif) k.projeKodu = istek.projeKodu;
     }
+    IrsaliyeTutucu tutucu(dbSirket, tutmaBilgisi(istek, sevkler, simdi));
     try {
         belge->kaydet();
-    } catch (...) {
+    } catch (const netopenx::NetOpenXHatasi&) {
+        // Refused: the ERP saved nothing.
         if (erpNumarasi) *erpNumarasi = belge->ust().belgeNo;
+        tutucu.birak();
+        throw;
+    } catch (...) {
+        // Not known whether the ERP saved it: the next run looks.
+        if (erpNumarasi) *erpNumarasi = belge->ust().belgeNo;
+        tutucu.beklet();
         throw;
     }
     IrsaliyeSonucu sonuc{belge->ust().belgeNo, int(sevkler.size())};
+    if (kaydedildi) kaydedildi(sonuc.belgeNo);
 
     // The ERP holds the whole note now; the application's side follows in one step.
     try {
-        uygulamaTarafi(dbSirket, istek, sevkler);
+        tutucu.tamamla();
     } catch (const db::ConnectionError&) {
         throw;
     } catch (const db::DbError& e) {
-        // The note stands in the ERP; say so rather than report it as not made.
+        // The note stands in the ERP; say so rather than report it as not
+        // made. The hold stays: the next note finishes this one.
         if (erpNumarasi) *erpNumarasi = sonuc.belgeNo;
         throw db::DbError(QStringLiteral("%1 numaralı irsaliye kaydedildi, bekleyen kopyalar ve bakiye işlemleri "
                                          "güncellenemedi: %2")

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 namespace db {
 class Connection;
@@ -67,18 +68,24 @@ struct IrsaliyeSonucu {
     int kalemSayisi = 0;
 };
 
-// Makes the note on the open session: the quantities are decided again from
-// the order lines as they are now (a line delivered meanwhile is skipped, a
-// line shipped in part gives only its rest, each product no more than its
-// stock), the ERP saves the whole document or nothing, and only then are the
-// pending copies removed and the balance operations closed, in one
-// transaction. A line of another customer's order refuses the whole note.
-// Raises SevkEdilecekYok when no line is left, NetOpenXHatasi for the ERP's
-// refusals, DbError otherwise; *erpNumarasi receives the number the ERP
-// header held when the document was not saved. Should the application's
-// side fail after the save, the note stands and the DbError names its number
-// (also in *erpNumarasi).
+// Told when the ERP has saved the note, before the application's side.
+using KayitGozlemcisi = std::function<void(const QString& belgeNo)>;
+
+// Makes the note on the open session, after finishing what an ended run
+// left (IrsaliyeTutma.h): the quantities are decided again from the order
+// lines as they are now (a line delivered meanwhile is skipped, a line
+// shipped in part gives only its rest, each product no more than its stock),
+// a hold names the note, the ERP saves the whole document or nothing, and
+// only then are the pending copies removed and the balance operations closed,
+// in one transaction with the release of the hold. A line of another
+// customer's order refuses the whole note. Raises SevkEdilecekYok when no
+// line is left, NetOpenXHatasi for the ERP's refusals, DbError otherwise;
+// *erpNumarasi receives the number the ERP header held when the document was
+// not saved. Should the application's side fail after the save, the note
+// stands, the DbError names its number (also in *erpNumarasi) and the next
+// note finishes that side.
 IrsaliyeSonucu irsaliyeOlustur(netopenx::NetsisOturumu& oturum, db::Connection& dbSirket,
-                               const IrsaliyeIstegi& istek, QString* erpNumarasi = nullptr);
+                               const IrsaliyeIstegi& istek, QString* erpNumarasi = nullptr,
+                               const KayitGozlemcisi& kaydedildi = {});
 
 }  // namespace birlestirme

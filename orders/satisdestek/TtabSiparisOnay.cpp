@@ -3,21 +3,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#ifdef SIPARIS_HAVE_MULTIMEDIA
-#include <QSoundEffect>
-#include <QUrl>
-#endif
 
 #include "core/DataListeModul.h"
 #include "core/MainContext.h"
@@ -25,6 +17,7 @@
 #include "core/login/Oturum.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Grid.h"
+#include "core/ui/Ses.h"
 #include "orders/satisdestek/SiparisOnayIslem.h"
 #include "orders/satisdestek/TfrmHataAciklama.h"
 
@@ -32,32 +25,10 @@ namespace {
 
 using ui::GridSutun;
 
-// The sound is played from a file written once per run (the player takes
-// addresses, not memory).
-void varsayilanSesCal(const QByteArray& wav) {
-    if (wav.isEmpty()) return;
-#ifdef SIPARIS_HAVE_MULTIMEDIA
-    static QSoundEffect* efekt = nullptr;
-    if (!efekt) {
-        const QString dosya = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                  .filePath(QStringLiteral("siparis_ses_%1.wav").arg(QCoreApplication::applicationPid()));
-        QFile f(dosya);
-        if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) return;
-        f.close();
-        efekt = new QSoundEffect(qApp);
-        efekt->setSource(QUrl::fromLocalFile(dosya));
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [dosya] { QFile::remove(dosya); });
-    }
-    efekt->play();
-#else
-    QApplication::beep();
-#endif
-}
-
 }  // namespace
 
 std::function<void(const QByteArray&)>& TtabSiparisOnay::sesCalici() {
-    static std::function<void(const QByteArray&)> f = varsayilanSesCal;
+    static std::function<void(const QByteArray&)> f = ui::sesCal;
     return f;
 }
 

@@ -1,6 +1,5 @@
 #include "orders/siparis/SiparisGonder.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QTextEdit>
 #include <QUrl>
@@ -12,6 +11,9 @@
 #include "core/errors/HataYakala.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
+#include "core/main/SayfaAdlari.h"
+#include "core/tarayici/OdemeSitesi.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Grid.h"
 #include "core/util/SayiBicimi.h"
@@ -20,11 +22,6 @@
 #include "orders/siparis/TfrmSiparisBilgi.h"
 
 namespace siparis {
-
-GonderKancalari& gonderKancalari() {
-    static GonderKancalari k{[](const QString& adres) { return QDesktopServices::openUrl(QUrl(adres)); }};
-    return k;
-}
 
 namespace {
 
@@ -105,21 +102,23 @@ void calistir(TtabSepet& sepet, MainContext* ctx) {
         return;
     }
     // 10. Payment before the order: the request is registered and the payment
-    // page opened; the order itself is not written here.
+    // page opened; the order itself is not written here. An unusable payment
+    // address is said before anything is registered.
     const OdemeYonu odeme = odemeyeYonlendir(baglanti, b.cariKodu, genelToplam, nakliye, u.plasiyer());
     if (odeme.yonlendir) {
-        if (ctx) ctx->sayfaGoster(QStringLiteral("tabSanalPos"));
+        if (!tarayici::sanalPosAdresi(p.SanalPosUrl, 0).isValid()) {
+            MesajGoster(QStringLiteral("Sanal pos adresi tanımlı değil, ödeme sayfası açılamadı."), 1);
+            return;
+        }
+        if (ctx && !ctx->sanalPosOnOdemeGoster()) ctx->sayfaGoster(adlar::tabSanalPOS);
         b.nakliye = nakliye;
         const int odemeNo = odemeIstekKaydet(baglanti, b, odeme.tutar);
         if (odemeNo == 0) return;
         MesajGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), 0);
-        const QString adres = sanalPosAdresi(p.SanalPosUrl, odemeNo);
-        if (adres.isEmpty()) {
-            MesajGoster(QStringLiteral("Sanal pos adresi tanımlı değil, ödeme sayfası açılamadı."), 1);
-            return;
-        }
-        if (gonderKancalari().adresAc && !gonderKancalari().adresAc(adres))
-            MesajGoster(QStringLiteral("Ödeme sayfası açılamadı: ") + adres, 1);
+        const QUrl adres = tarayici::sanalPosAdresi(p.SanalPosUrl, odemeNo);
+        const std::optional<bool> sayfada = ctx ? ctx->sanalPosAdresAc(adres) : std::nullopt;
+        if (!(sayfada ? *sayfada : tarayici::sistemdeAc(adres)))
+            MesajGoster(QStringLiteral("Ödeme sayfası açılamadı: ") + adres.toDisplayString(), 1);
         return;
     }
     // 11. The shipping dialog.

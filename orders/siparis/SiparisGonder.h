@@ -1,19 +1,10 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 class MainContext;
 class TtabSepet;
 
 namespace siparis {
-
-// What order placement hands to the outside world; tests replace it.
-struct GonderKancalari {
-    // Opens an address in the system's browser (the payment page); false
-    // when it could not be opened.
-    std::function<bool(const QString& adres)> adresAc;
-};
-GonderKancalari& gonderKancalari();
 
 // "Sipariş Gönder" (actHemenSiparis) of the basket page: the checks in
 // their order, the payment redirect, the shipping dialog and the order.

@@ -1,7 +1,5 @@
 #include "orders/siparis/SiparisIslem.h"
 
-#include <QUrl>
-
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/StoredProc.h"
@@ -76,15 +74,6 @@ int odemeIstekKaydet(db::Connection& baglanti, const SiparisBilgisi& b, double t
     const int n = no.toInt(&ok);
     if (no.isNull() || !ok) throw db::DbError(QStringLiteral("Ödeme isteği numarası alınamadı."));
     return n;
-}
-
-QString sanalPosAdresi(const QString& sanalPosUrl, int odemeNo) {
-    const QString taban = sanalPosUrl.trimmed();
-    const QUrl u(taban, QUrl::StrictMode);
-    const QString sema = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() || (sema != QLatin1String("http") && sema != QLatin1String("https")))
-        return {};
-    return taban + QStringLiteral("Home/IndexNewLite?SiparisOnNo=") + QString::number(odemeNo);
 }
 
 }  // namespace siparis

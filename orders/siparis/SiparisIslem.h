@@ -52,9 +52,4 @@ OdemeYonu odemeyeYonlendir(db::Connection& baglanti, const QString& cariKodu, do
 // (@ODEMENO). Throws db::DbError, also when no number comes back.
 int odemeIstekKaydet(db::Connection& baglanti, const SiparisBilgisi& b, double tutar);
 
-// The address of the payment page for a request: SanalPosUrl +
-// "Home/IndexNewLite?SiparisOnNo=" + number. Empty when the base address is
-// not an absolute http or https address (the setting is not opened blindly).
-QString sanalPosAdresi(const QString& sanalPosUrl, int odemeNo);
-
 }  // namespace siparis

@@ -10,11 +10,7 @@ bool siparisAc(db::Connection& baglanti, int siparisNo, const QString& kilitli, 
         MesajGoster(QString::fromUtf8(siparisdetay::kKilitliMesaji), 1);
         return false;
     }
-    struct KarartmaKapali {
-        bool onceki = ui::ekranKarartmaAcik();
-        KarartmaKapali() { ui::ekranKarartmaAyarla(false); }
-        ~KarartmaKapali() { ui::ekranKarartmaAyarla(onceki); }
-    } karartma;
+    const ui::KarartmaAskisi karartma;
     TFrmSiparisDetay frm(baglanti, parent);
     frm.SiparisNo = siparisNo;
     dialoglar().calistir(&frm);

@@ -20,6 +20,7 @@
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "finance/Adresler.h"
 #include "finance/Rapor.h"
 #include "finance/TtabFinans.h"
@@ -61,7 +62,7 @@ public:
         mainContextKur(&ana);
         DataListeModul().dbSirket.open(db.info());
         musteriOl();
-        finans::adresAcici() = [this](const QUrl& u) {
+        tarayici::adresAcici() = [this](const QUrl& u) {
             acilanlar << u;
             return true;
         };
@@ -71,7 +72,7 @@ public:
             "NULL), ('C200', 'Kaya Yedek Parça', 'Liman Yolu 1', 'İzmir', 'Konak', '', '', '', NULL)");
     }
     ~FinansOrtami() {
-        finans::adresAcici() = {};
+        tarayici::adresAcici() = {};
         finans::raporGosterici() = {};
         mainContextKur(nullptr);
         ProgramUserKur(nullptr);

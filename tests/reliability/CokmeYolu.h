@@ -27,6 +27,9 @@ public:
     // Uses gtest assertions; takes what it found as the next round's start.
     virtual void denetle(const QList<qint64>& onaylar) = 0;
     virtual int turSayisi() const { return 15; }
+    // True when the child of this round kills itself at a chosen moment (after
+    // its first acknowledgement): the parent waits for that instead of killing.
+    virtual bool kendiniOldurur() const { return false; }
     // The longest wait after the first acknowledgement, in microseconds.
     virtual int enUzunBeklemeUs() const { return 40000; }
 };

@@ -41,16 +41,21 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
             oldur(pid);
             FAIL() << "the child acknowledged nothing";
         }
-        std::uniform_int_distribution<int> bekleme(0, yol->enUzunBeklemeUs());
-        std::this_thread::sleep_for(std::chrono::microseconds(bekleme(rng)));
-        ASSERT_TRUE(oldur(pid)) << "the child ended on its own (see its message above)";
+        if (yol->kendiniOldurur()) {
+            ASSERT_EQ(bekle(pid, 30000), -1) << "the child did not die where it was told to";
+        } else {
+            std::uniform_int_distribution<int> bekleme(0, yol->enUzunBeklemeUs());
+            std::this_thread::sleep_for(std::chrono::microseconds(bekleme(rng)));
+            ASSERT_TRUE(oldur(pid)) << "the child ended on its own (see its message above)";
+        }
         yol->denetle(Onaylar::oku(onay));
         if (HasFatalFailure()) return;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Yollar, Cokme,
-                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim"),
+                         ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim",
+                                           "irsaliye"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 
 #include "core/errors/HataYakala.h"
+#include "core/tarayici/Tarayici.h"
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
@@ -16,6 +19,12 @@ int main(int argc, char** argv) {
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, ayarlar.path());
+    // The embedded browser: no GPU on a test machine, and Chromium's sandbox
+    // does not run as root.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    tarayici::uygulamaOncesiHazirla();
     QApplication app(argc, argv);
     // Guarded handlers report as in the program.
     hataYakalamayiKur();

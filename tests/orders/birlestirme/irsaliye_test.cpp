@@ -14,6 +14,7 @@
 #include "BirlestirmeOrtami.h"
 #include "core/db/DbError.h"
 #include "orders/birlestirme/IrsaliyeOlustur.h"
+#include "orders/birlestirme/IrsaliyeTutma.h"
 #include "orders/birlestirme/KontrolFisi.h"
 #include "orders/birlestirme/TfrmSiparisBirlestirme.h"
 #include "orders/netopenx/NetsisOturumu.h"
@@ -212,6 +213,65 @@ TEST_F(Irsaliye, ApplicationSideFailureAfterTheSaveIsReportedWithTheNumber) {
     EXPECT_EQ(teslim("FRN100"), 10);
     EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparisbakiyeislem WHERE durum = 'A'")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp")), 3);
+    // Once the fault is gone, the next run writes what was left.
+    o.e.sql("DROP TRIGGER tr_kopya_kilitli");
+    netopenx::NetsisOturumu oturum(o.e.db.info(), o.e.giris());
+    EXPECT_EQ(birlestirme::yarimKalanIrsaliyeleriTamamla(oturum, o.e.db.connection()), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparisbakiyeislem WHERE durum = 'A'")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_irsaliyetutma")), 0);
+}
+
+// The run stops right after the ERP saved the note (a crash there): the
+// hold names the note; the next note finds it in the ERP by its source lines
+// and writes the application's side once; a hold whose note the ERP never
+// saved just goes.
+TEST_F(Irsaliye, NoteSavedWithoutItsLastStepIsFinishedByTheNextRun) {
+    o.e.sql("INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum)"
+            " VALUES ('C200', '2026-12-20', 'FRN100', 'A00000000000011', 6, 'SEVK', 'A')");
+    const QVariant islem = deger(QStringLiteral("SELECT inc_key_no FROM tb_siparisbakiyeislem"));
+    o.e.sql("CREATE TABLE kapatma_izi (inc_key_no INTEGER)");
+    o.e.sql("CREATE TRIGGER tr_kapatma_izi AFTER UPDATE OF durum ON tb_siparisbakiyeislem BEGIN "
+            "INSERT INTO kapatma_izi VALUES (new.inc_key_no); END");
+    auto i = istek("C200", "A00000000000011", "FRN100", 1, 6);
+    i.satirlar[0].aciklama = QStringLiteral("900");
+    i.satirlar[0].islemAnahtari = islem;
+    i.bakiyeIslemKapat = true;
+    i.kapatan = QStringLiteral("DESTEK");
+    struct Cokme {};
+    {
+        netopenx::NetsisOturumu oturum(o.e.db.info(), o.e.giris());
+        EXPECT_THROW(birlestirme::irsaliyeOlustur(oturum, o.e.db.connection(), i, nullptr,
+                                                  [](const QString&) { throw Cokme{}; }),
+                     Cokme);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM TBLFATUIRS WHERE FTIRSIP = '3'")), 1);
+    EXPECT_EQ(teslim("FRN100"), 10);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp WHERE siparis_no = 900")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_irsaliyetutma")), 1);
+    // A hold of a run that died before the ERP saved anything.
+    o.e.sql("INSERT INTO tb_irsaliyetutma (cari_kodu, kayit_zamani, host_name, host_process_id, baslama) VALUES "
+            "('C200', '2026-12-20 10:00:00', 'baska', 1, '2026-12-20 10:00:00')");
+    o.e.sql("INSERT INTO tb_irsaliyetutma_satir (tutma_no, sira, fisno, sipkont, stok_kodu, miktar, siparis_no) "
+            "VALUES ((SELECT max(tutma_no) FROM tb_irsaliyetutma), 1, 'A00000000000012', 1, 'AMR300', 3, 901)");
+
+    // The next note (another line) finishes the first one before it is made.
+    netopenx::NetsisOturumu oturum(o.e.db.info(), o.e.giris());
+    const auto sonuc = birlestirme::irsaliyeOlustur(oturum, o.e.db.connection(),
+                                                    istek("C200", "A00000000000012", "AMR300", 1, 3));
+    EXPECT_EQ(sonuc.kalemSayisi, 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM TBLFATUIRS WHERE FTIRSIP = '3'")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_irsaliyetutma")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_irsaliyetutma_satir")), 0);
+    // Order 900's shipped copy is gone, the other product's stays; 901 was never shipped.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp WHERE siparis_no = 900")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis_temp WHERE siparis_no = 901")), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT durum || kapatan_kullanici FROM tb_siparisbakiyeislem")).toString(),
+              QStringLiteral("KDESTEK"));
+    // Once, and a further run finds nothing left to finish.
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM kapatma_izi")), 1);
+    EXPECT_EQ(birlestirme::yarimKalanIrsaliyeleriTamamla(oturum, o.e.db.connection()), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM kapatma_izi")), 1);
 }
 
 TEST_F(Irsaliye, AnotherCustomersOrderRefusesTheWholeNote) {

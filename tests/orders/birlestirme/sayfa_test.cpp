@@ -8,6 +8,7 @@
 
 #include "BirlestirmeOrtami.h"
 #include "support/DenemeAnaBaglam.h"
+#include "core/ui/EkranKarartma.h"
 #include "orders/BakiyeKayit.h"
 #include "orders/bakiye/TfrmSiparisKapatma.h"
 #include "orders/bakiye/TtabBakiyeIslemleri.h"
@@ -50,10 +51,29 @@ TEST(SatisDestekSayfalari, DecisionsAreCarriedOutByTheirKind) {
     EXPECT_EQ(kapatmaSatiri, 1);
     EXPECT_EQ(birlestirmeSatiri, 1);
 
-    // The merging request of the main window opens the same dialog for a customer.
+    // The merging request of the main window opens the same dialog for a
+    // customer, with the screen dimming detached while it is open.
     birlestirmeSatiri = -1;
+    ui::ekranKarartmaAyarla(true);
+    bool karartmaAcikti = true;
+    const auto birlestirme = o.dialoglar.handlers.value(QStringLiteral("frmSiparisBirlestirme"));
+    o.dialoglar.handlers[QStringLiteral("frmSiparisBirlestirme")] = [&](QDialog* d) {
+        karartmaAcikti = ui::ekranKarartmaAcik();
+        return birlestirme(d);
+    };
     ctx.siparisBirlestirCari(QStringLiteral("C200"), true);
     EXPECT_EQ(birlestirmeSatiri, 1);
+    EXPECT_FALSE(karartmaAcikti);
+    EXPECT_TRUE(ui::ekranKarartmaAcik());
+    karartmaAcikti = true;
+    o.dialoglar.handlers[QStringLiteral("frmSiparisBirlestirme")] = [&](QDialog*) {
+        karartmaAcikti = ui::ekranKarartmaAcik();
+        return int(QDialog::Rejected);
+    };
+    ctx.siparisBirlestir();
+    EXPECT_FALSE(karartmaAcikti);
+    EXPECT_TRUE(ui::ekranKarartmaAcik());
+    ui::ekranKarartmaAyarla(false);
 
     o.dialoglar.answers = {false};
     s.btnIslemleriKapatClick();

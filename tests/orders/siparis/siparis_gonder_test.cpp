@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QTextEdit>
 
+#include "core/tarayici/SistemTarayici.h"
 #include "core/ui/Grid.h"
 #include "finance/VadeKontrol.h"
 #include "orders/sepet/TtabSepet.h"
@@ -29,8 +30,8 @@ struct Yerlesim : SepetOrtami {
     Yerlesim() {
         user->SiparisGecebilme = true;
         ctx.s.vadeKontrol = [] { VadeKontrol(); };
-        siparis::gonderKancalari().adresAc = [this](const QString& a) {
-            acilanAdresler << a;
+        tarayici::adresAcici() = [this](const QUrl& a) {
+            acilanAdresler << a.toString();
             return true;
         };
         sql("INSERT INTO tb_sevktipi (SIRA, SEVK_TIPI, SEVK_ACIKLAMA, CARI_KOD) VALUES"
@@ -41,7 +42,7 @@ struct Yerlesim : SepetOrtami {
         sepetSatiri("C100", "A1", 2, "H", "", 2, "C100");
         sepetSatiri("C100", "B2", 1, "H", "", 2, "C100", 0, 0);
     }
-    ~Yerlesim() { siparis::gonderKancalari().adresAc = nullptr; }
+    ~Yerlesim() { tarayici::adresAcici() = {}; }
 
     void sevkCevabi(std::function<void(TfrmSiparisBilgi&)> f) {
         dialoglar_.handlers[QStringLiteral("frmSiparisBilgi")] = [this, f](QDialog* d) {
@@ -257,7 +258,7 @@ TEST(SiparisGonder, PrepaymentCustomerIsSentToThePaymentPage) {
     const int no = y.deger(QStringLiteral("SELECT max(ODEMENO) FROM TB_ODEMEISTEK")).toInt();
     EXPECT_EQ(y.acilanAdresler,
               QStringList{QStringLiteral("https://pos.dorvelan.example.invalid/Home/IndexNewLite?SiparisOnNo=%1").arg(no)});
-    EXPECT_EQ(y.ctx.aktif, QStringLiteral("tabSanalPos"));
+    EXPECT_EQ(y.ctx.aktif, QStringLiteral("tabSanalPOS"));
     // The request carries the amount and the marked lines; no order, the basket as it was.
     EXPECT_DOUBLE_EQ(y.deger(QStringLiteral("SELECT TUTAR FROM TB_ODEMEISTEK")).toDouble(), 240);
     EXPECT_EQ(y.deger(QStringLiteral("SELECT group_concat(STOK_KODU) FROM TB_ODEMEISTEKDETAY")).toString(), QStringLiteral("A1"));
@@ -276,10 +277,11 @@ TEST(SiparisGonder, PaymentAddressMustBeAWebAddress) {
         y.properties->SanalPosUrl = QString::fromLatin1(taban);
         y.gonder();
         EXPECT_TRUE(y.acilanAdresler.isEmpty());
-        EXPECT_EQ(y.dialoglar_.texts().value(1), QStringLiteral("Sanal pos adresi tanımlı değil, ödeme sayfası açılamadı."));
+        EXPECT_EQ(y.dialoglar_.texts(), QStringList{QStringLiteral("Sanal pos adresi tanımlı değil, ödeme sayfası açılamadı.")});
+        // Nothing registered, nothing ordered.
+        EXPECT_EQ(y.deger(QStringLiteral("SELECT count(*) FROM TB_ODEMEISTEK")).toInt(), 0);
+        EXPECT_EQ(y.siparisSayisi(), 0);
     }
-    EXPECT_EQ(siparis::sanalPosAdresi(QStringLiteral("http://pos.example.invalid/"), 7),
-              QStringLiteral("http://pos.example.invalid/Home/IndexNewLite?SiparisOnNo=7"));
 }
 
 // ---- the shipping dialog alone
