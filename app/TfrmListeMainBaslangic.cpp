@@ -104,7 +104,7 @@ bool TfrmListeMain::girisSonrasi() {
     // The product grid applies the user's column settings here.
     setWindowTitle(p.Company);
     // The edition's screen adjustments of the product grid go here.
-    vadeUyarilari();
+    vadeUyarilari();  // with the special ageing page (OzelYaslandirma)
     // The other virtual POS banks are announced here.
     // No embedded browser cache to clear on this platform.
 
@@ -118,7 +118,6 @@ bool TfrmListeMain::girisSonrasi() {
         }
         CariDurumuUyarisi();
     }
-    // The special ageing page stays off: nothing switches OzelYaslandirma on.
     // The connection watch timer runs only when TIVHost is off.
     if (u.KullaniciTipi == 2) {
         try {

@@ -58,17 +58,6 @@ QList<RaporGridi> raporGridleri() {
           {"Kalem Adedi", "FATKALEM_ADEDI", 50, false},
           {"Genel toplam", "GENELTOPLAM", 120, true}},
          {{"GENELTOPLAM", "Toplam", 1}, {"TARIH", "Adet", 4}}},
-        {{QStringLiteral("grdYaslandirmaHesapView")},
-         {{"Tarih", "tarih", 80, false},
-          {"Fiş No", "fisno", 120, false},
-          {"Açıklama", "aciklama", 400, false},
-          {"Vade Tarihi", "vade", 80, false},
-          {"Tutar", "tutar", 120, true},
-          {"Gün", "gun", 60, false},
-          {"Bakiye", "TOPLAM", 120, true},
-          {"Ortalama", "ORTALAMA", 60, true}},
-         // The maximum is on the day column: the field the view holds.
-         {{"tutar", "Tutar", 1}, {"gun", "Gün", 3}}},
     };
 }
 

@@ -72,6 +72,8 @@ class OranRaporu : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            // With repetitions, the median stands for the run.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             if (r.benchmark_name().rfind("BM_ApSepet", 0) == 0) sepet_ = r.GetAdjustedRealTime();
             if (r.benchmark_name().rfind("BM_FiyatsizOkuma", 0) == 0) duz_ = r.GetAdjustedRealTime();
         }

@@ -11,6 +11,9 @@
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TtabFinans.h"
 #include "finance/VadeKontrol.h"
+#include "finance/BolgeYaslandirmaSayfasi.h"
+#include "finance/YaslandirmaRaporu.h"
+#include "finance/TahsilatListesiSayfasi.h"
 
 void finansSayfalariniKaydet() {
     sayfaKaydet({adlar::tabFinans, [](MainContext& ctx, QWidget* parent) -> QWidget* {
@@ -20,6 +23,15 @@ void finansSayfalariniKaydet() {
                          if (p) p->hesapTemizle();
                      };
                      ctx.saglayicilar().vadeKontrol = [] { VadeKontrol(); };
+                     // After login and each customer selection: the two warnings,
+                     // then the special ageing page.
+                     ctx.saglayicilar().vadeUyarilari = [p = QPointer<TtabFinans>(sayfa)] {
+                         VadeKontrol();
+                         if (!p) return;
+                         p->CekSenetUyari();
+                         p->ozelYaslandirma();
+                     };
+                     ctx.saglayicilar().borcYaslandirmaGoster = [](const QString& cariKodu) { YaslandirmaRaporu(cariKodu); };
                      ctx.saglayicilar().ayarlarYuklendi.append([p = QPointer<TtabFinans>(sayfa)] {
                          if (p) p->ayarlariUygula();
                      });
@@ -38,6 +50,14 @@ void finansSayfalariniKaydet() {
                                           [&ctx] { MusteriBilgileriGoster(ctx.anaPencere()); });
                      return sayfa;
                  }});
+    SayfaKayit::ortak().altSayfaEkle({QStringLiteral("tabPlasiyer"), QStringLiteral("Bölge Yaşlandırma Listesi"),
+                                      [](MainContext&, QWidget* parent) -> QWidget* {
+                                          return new BolgeYaslandirmaSayfasi(parent);
+                                      }});
+    SayfaKayit::ortak().altSayfaEkle({QStringLiteral("tabPlasiyer"), QStringLiteral("Tahsilat Listesi"),
+                                      [](MainContext&, QWidget* parent) -> QWidget* {
+                                          return new TahsilatListesiSayfasi(parent);
+                                      }});
     dugmeKaydet({adlar::btnFinans, [](MainContext& ctx) {
                      if (auto* s = qobject_cast<TtabFinans*>(ctx.sayfa(adlar::tabFinans))) s->finansAc();
                  }});

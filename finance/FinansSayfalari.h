@@ -4,6 +4,8 @@
 // main window's page registry. The page installs hesapTemizle (clear the
 // account statement) in the main context, applies the settings switches when
 // they are loaded and opens the customer information on actMusteriBilgileri.
+// It also answers the due-date warnings and the ageing report, and adds the
+// regional ageing list and the visit list to the representative's page.
 void finansSayfalariniKaydet();
 
 class QString;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "core/ui/DialogService.h"
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
+#include "core/ui/Isleyici.h"
 #include "core/ui/GridYardimci.h"
 #include "core/ui/Preloader.h"
 #include "core/util/SayiBicimi.h"
@@ -34,6 +36,10 @@
 #include "finance/TtabBABSFull.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TfrmNetsisSifre.h"
+#include "finance/TFrmVade.h"
+#include "finance/YaslandirmaIslemleri.h"
+#include "finance/YaslandirmaRaporu.h"
+#include "finance/YaslandirmaSayfasi.h"
 
 namespace {
 
@@ -99,6 +105,14 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     btnMusteriBilgi->setText(QStringLiteral("Müşteri Bilgileri"));
     btnMusteriBilgi->setToolTip(QStringLiteral("Müşteri Bilgileri"));
     btnMusteriBilgi->setVisible(false);
+    btnYaslandirma = new QPushButton(QStringLiteral("Yaşlandırma Hesapla"), tabCariHareket);
+    btnYaslandirma->setObjectName(QStringLiteral("btnYaslandirma"));
+    btnVade = new QToolButton(tabCariHareket);
+    btnVade->setObjectName(QStringLiteral("btnVade"));
+    btnVade->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnVade->setText(QStringLiteral("Ortalama Vade"));
+    btnVade->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnVade->setToolTip(QStringLiteral("Ortalama Vade Hesabı"));
     numBorcToplami = tutarKutusu("numBorcToplami", tabCariHareket);
     numAlacakToplami = tutarKutusu("numAlacakToplami", tabCariHareket);
     grpBakiye = new QGroupBox(QStringLiteral("Borç Bakiye"), tabCariHareket);
@@ -106,7 +120,8 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     numBakiye = tutarKutusu("numBakiye", grpBakiye);
     (new QHBoxLayout(grpBakiye))->addWidget(numBakiye);
     for (QWidget* w : {static_cast<QWidget*>(btnCariHesap), static_cast<QWidget*>(btnCariPrint),
-                       static_cast<QWidget*>(btnOncekiSene), static_cast<QWidget*>(btnMusteriBilgi)})
+                       static_cast<QWidget*>(btnOncekiSene), static_cast<QWidget*>(btnYaslandirma),
+                       static_cast<QWidget*>(btnVade), static_cast<QWidget*>(btnMusteriBilgi)})
         ust->addWidget(w);
     ust->addStretch();
     ust->addWidget(new QLabel(QStringLiteral("Borç Toplamı"), tabCariHareket));
@@ -169,8 +184,13 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     connect(btnOncekiSene, &QPushButton::clicked, this, &TtabFinans::btnOncekiSeneClick);
     connect(btnMusteriBilgi, &QToolButton::clicked, this, [this] { MusteriBilgileriGoster(window()); });
 
-    // ---- ageing: the page is filled by the ageing screens
+    // ---- ageing: hidden until the after-login sequence shows it
     tabYaslandirma = sayfa(pgcFinans, "tabYaslandirma", QStringLiteral("Yaşlandırma Hesaplama"));
+    yaslandirmaSayfasi = new YaslandirmaSayfasi(tabYaslandirma);
+    tabYaslandirma->layout()->addWidget(yaslandirmaSayfasi);
+    pgcFinans->setTabVisible(pgcFinans->indexOf(tabYaslandirma), false);
+    guvenliBagla(btnYaslandirma, &QPushButton::clicked, this, [this] { btnYaslandirmaClick(); });
+    guvenliBagla(btnVade, &QToolButton::clicked, this, [this] { btnVadeClick(); });
 
     // ---- pending cheques and notes
     tabEvrakListesi = sayfa(pgcFinans, "tabEvrakListesi", QStringLiteral("Beklemedeki Evrak Listesi"));
@@ -403,6 +423,31 @@ void TtabFinans::btnEvrakGetirClick() {
     grdEvrak->setVeri(calistir(QStringLiteral("EXEC ap_CekSenet :CARIKOD"), ProgramUser().CariKodu));
 }
 
+void TtabFinans::btnYaslandirmaClick() { YaslandirmaRaporu(ProgramUser().CariKodu); }
+
+void TtabFinans::btnVadeClick() {
+    TFrmVade dlg(window());
+    dialoglar().calistir(&dlg);
+}
+
+void TtabFinans::CekSenetUyari() {
+    if (!Properties().CekSenetBugunUyari) return;
+    grdEvrak->setVeri(yaslandirma::bugunVadeliEvraklar(DataListeModul().dbSirket, ProgramUser().CariKodu));
+    if (grdEvrak->veri().isEmpty()) return;
+    MesajGoster(yaslandirma::cekSenetUyariMetni(grdEvrak->veri().value(0, QStringLiteral("EVRAK_TIPI")).toString()), 1);
+}
+
+void TtabFinans::ozelYaslandirma() {
+    if (!Properties().OzelYaslandirma) return;
+    pgcFinans->setTabVisible(pgcFinans->indexOf(tabYaslandirma), true);
+    if (!yaslandirmaSayfasi->YaslandirmaRaporu2(ProgramUser().CariKodu)) return;
+    // Brought forward without running the sub-page's show handler again.
+    gecis_ = true;
+    pgcFinans->setCurrentWidget(tabYaslandirma);
+    if (ctx_) ctx_->sayfaGoster(QStringLiteral("tabFinans"));
+    gecis_ = false;
+}
+
 void TtabFinans::BtnPuanClick() {
     grdPuan->setVeri(calistir(QStringLiteral("EXEC ap_Puan :CARIKOD"), ProgramUser().CariKodu));
 }
@@ -445,6 +490,7 @@ void TtabFinans::altSayfaDegisti(int index) {
     if (w == tabCariHareket) tabCariHareketShow();
     else if (w == tabBABS) tabBABSShow();
     else if (w == tabBankaHesaplari) tabBankaHesaplariShow();
+    else if (w == tabYaslandirma) guvenliCalistir(this, [this] { yaslandirmaSayfasi->YaslandirmaRaporu2(ProgramUser().CariKodu); });
 }
 
 void TtabFinans::tabCariHareketShow() {

@@ -7,13 +7,14 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class YaslandirmaSayfasi;
 
 namespace ui {
 class Grid;
 }
 
 // The finance page tabFinans: its page control pgcFinans holds the account
-// statement, the ageing page (filled elsewhere), the pending cheques and
+// statement, the ageing page (hidden unless OzelYaslandirma), the pending cheques and
 // notes, BA/BS, the dealer's bank accounts and the points. Everything here
 // reads the selected customer's records; nothing is written.
 class TtabFinans : public QWidget {
@@ -28,8 +29,16 @@ public:
     void btnOncekiSeneClick();
     void grdCarihareketViewCellDblClick(int dataRow, int column);
     void hesapTemizle();  // empty grid, totals 0
+    void btnYaslandirmaClick();  // the printed ageing of the selected customer
+    void btnVadeClick();         // the average due-date calculator
     // Other sub-pages.
     void btnEvrakGetirClick();
+    // The warning of cheques and bonds due today (setting CekSenetBugunUyari):
+    // the pending documents grid then shows them.
+    void CekSenetUyari();
+    // After login or customer selection: with OzelYaslandirma the ageing page
+    // shows and, when the customer has overdue debt, comes to the front.
+    void ozelYaslandirma();
     void BtnPuanClick();
     void tabBABSShow();
     void tabBankaHesaplariShow();
@@ -59,6 +68,9 @@ public:
     QPushButton* btnCariHesap = nullptr;
     QPushButton* btnCariPrint = nullptr;
     QPushButton* btnOncekiSene = nullptr;
+    QPushButton* btnYaslandirma = nullptr;
+    QToolButton* btnVade = nullptr;
+    YaslandirmaSayfasi* yaslandirmaSayfasi = nullptr;
     QPushButton* btnEvrakGetir = nullptr;
     QPushButton* BtnPuan = nullptr;
     QToolButton* btnMusteriBilgi = nullptr;

@@ -180,6 +180,8 @@ void AyarlariUygula(TProperties& p, const db::DataSet& ayarlar, AyarEkranDegerle
     p.SeriOtomatik = r.e("SERIOTOGELSIN");
     p.MuhasebeOnay = r.e("MUHASEBEONAY");
     p.Yaslandirma = r.e("YASLANDIRMACIKSIN");
+    // The special ageing page: a column of this database only (older rows lack it).
+    if (ayarlar.hasField(QStringLiteral("OZEL_YASLANDIRMA"))) p.OzelYaslandirma = r.e("OZEL_YASLANDIRMA");
     ekran.pnlMusteriAdiGorunur = r.e("MUSTERIISIM");
     ekran.ledHaberGorunur = r.e("YURUYENYAZI");
 

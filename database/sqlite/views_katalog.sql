@@ -181,6 +181,12 @@ SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
 --   SATIR_KDV = m x b x F x P x k / 100, unrounded: ap_Sepet sums them and
 --   rounds the totals once, as the order header does.
 -- ap_Sepet also lists, without prices, a line whose product no longer exists.
+-- The amounts are computed in a second stage over the line values: the engine
+-- would otherwise expand every factor into each amount and recompute the
+-- rates, campaign and special-price rule of a line once per amount.
+-- DISTINCT keeps that stage apart (a basket line is distinct by its key)
+-- while a caller's filter on the customer and scope still reaches the basket
+-- index; filter by cari_kodu.
 CREATE VIEW vw_katalog_sepet_satir AS
 SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiyermi, sp.plasiyer_kodu,
        sp.terminal_no, sp.cep_isk, sp.kayit_id, sp.sp_not, sp.OZELFIYAT, sp.sp_onay, sp.kayit_zamani,
@@ -214,4 +220,4 @@ SELECT t.*,
        t.miktar * t.BRUT_FIAT * (1 - t.SATIR_CARPAN) AS SATIR_ISK,
        t.miktar * t.BRUT_FIAT * (1 - t.GENEL_CARPAN * t.SATIR_CARPAN) AS TUTAR_ISK,
        t.miktar * t.BRUT_FIAT * t.GENEL_CARPAN * t.SATIR_CARPAN * t.KDV_ORANI / 100.0 AS SATIR_KDV
-  FROM vw_katalog_sepet_satir t;
+  FROM (SELECT DISTINCT * FROM vw_katalog_sepet_satir) t;

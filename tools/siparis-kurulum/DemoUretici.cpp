@@ -75,6 +75,7 @@ DemoOzet Uretici::calistir() {
     siparisGonderVerisi();
     mesajlar();
     ziyaretler();
+    yaslandirmaVerileri();
     auto seri = komut("UPDATE TBLSERINO SET SON_NUMARA = ? WHERE SUBE_KODU = 0 AND FTIRSIP = ? AND SERI = 'A'");
     seri->ekle(faturaNo_, "1");
     seri->ekle(irsaliyeNo_, "3");

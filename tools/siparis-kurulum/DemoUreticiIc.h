@@ -100,6 +100,8 @@ private:
     void ayarlar();
     void mesajlar();
     void ziyaretler();
+    // DemoYaslandirma.cpp
+    void yaslandirmaVerileri();
 
     // helpers
     QString stokKodu(int i) const;

@@ -16,6 +16,8 @@
 -- Scope: TUMU true, every line of the customer; false, the lines whose
 -- identity stamp (role, representative code, terminal) is the current user's.
 CREATE TEMP TABLE IF NOT EXISTS sepet_liste AS SELECT * FROM vw_katalog_sepet WHERE 0;
+-- The list is read in its order through an index instead of a sort of every column.
+CREATE INDEX IF NOT EXISTS temp.ix_sepet_liste_sira ON sepet_liste (kayit_zamani, INCKEYNO);
 DELETE FROM temp.sepet_liste;
 INSERT INTO temp.sepet_liste
 SELECT * FROM vw_katalog_sepet

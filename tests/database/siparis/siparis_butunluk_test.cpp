@@ -307,9 +307,13 @@ TEST(VadeKontrolSistemi, OverdueDebtLessPayments) {
                          " ('C1', date('now', '-100 days'), date('now', '-70 days'), 1000, 0, 'B'),"
                          " ('C1', date('now', '-50 days'), date('now', '-20 days'), 700, 0, 'B'),"
                          " ('C1', date('now', '-5 days'), date('now', '-5 days'), 0, 250, 'D')"));
+    // C1 is a customer of the representative P1 (the procedure keeps the caller to his customers).
     auto s1 = [&](int gun) {
-        return v.ac(QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"), {{"CARIKOD", "C1"}, {"VADE", gun}})
-            .value(0, 0).toDouble();
+        db::Query q(v.plasiyer(), QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"));
+        q.setParam(QStringLiteral("CARIKOD"), QStringLiteral("C1")).setParam(QStringLiteral("VADE"), gun);
+        q.open();
+        q.first();
+        return q.dataSet().value(0, 0).toDouble();
     };
     EXPECT_DOUBLE_EQ(s1(30), 750);   // 1000 overdue - 250 paid
     EXPECT_DOUBLE_EQ(s1(10), 1450);  // both debts overdue
