@@ -10,7 +10,9 @@ const char* kUsage =
     "       siparis-kurulum demo DIR [--tohum N] [--urun N]   build the demo database and installations\n"
     "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n"
     "       siparis-kurulum anahtar-uret KEY_FILE   make the update signing key (prints the public key)\n"
-    "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n";
+    "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n"
+    "       siparis-kurulum sunucu-kur --sunucu HOST --kullanici USER --sifre-ortam VAR --veritabani NAME\n"
+    "                                  [--erp-veritabani NAME]   install the database package on SQL Server\n";
 }
 
 int main(int argc, char** argv) {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
         rc = kurulum::anahtarUret(args, out, err);
     else if (command == QLatin1String("yayinla"))
         rc = kurulum::yayinla(args, out, err);
+    else if (command == QLatin1String("sunucu-kur"))
+        rc = kurulum::sunucuKur(args, out, err);
     else {
         err << "siparis-kurulum: unknown command " << command << "\n" << kUsage;
         rc = 2;

@@ -7,7 +7,7 @@
 -- max), dates datetime, flags and integers int, amounts float (the embedded
 -- engine's arithmetic), pictures varbinary(max); keys the server numbers are
 -- IDENTITY columns. The full-text index tables of the embedded engine are
--- replaced by the n-gram table of tablolar/arama.sql.
+-- replaced by the n-gram table of tablolar/020_arama.sql.
 
 IF OBJECT_ID(N'dbo.TBLCAHAR', N'U') IS NULL
     CREATE TABLE dbo.[TBLCAHAR] (

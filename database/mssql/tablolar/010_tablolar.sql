@@ -7,7 +7,7 @@
 -- max), dates datetime, flags and integers int, amounts float (the embedded
 -- engine's arithmetic), pictures varbinary(max); keys the server numbers are
 -- IDENTITY columns. The full-text index tables of the embedded engine are
--- replaced by the n-gram table of tablolar/arama.sql.
+-- replaced by the n-gram table of tablolar/020_arama.sql.
 
 IF OBJECT_ID(N'dbo.tb_ayarlar', N'U') IS NULL
     CREATE TABLE dbo.[tb_ayarlar] (
@@ -110,6 +110,7 @@ IF OBJECT_ID(N'dbo.tb_ayarlar', N'U') IS NULL
         [PROGRAMPLASIYER_ISPASSIVE] int NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPLASIYER_ISPASSIVE] DEFAULT (0),
         [PROGRAMPASSIVE_MESSAGE] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPASSIVE_MESSAGE] DEFAULT (N''),
         [NAKLIYE_TUTAR] float NOT NULL CONSTRAINT [DF_tb_ayarlar_NAKLIYE_TUTAR] DEFAULT (0),
+        [OZEL_YASLANDIRMA] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_OZEL_YASLANDIRMA] DEFAULT (N'H'),
         CONSTRAINT [PK_tb_ayarlar] PRIMARY KEY ([ID])
     );
 GO
@@ -308,6 +309,8 @@ GO
 IF COL_LENGTH(N'dbo.tb_ayarlar', N'PROGRAMPASSIVE_MESSAGE') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [PROGRAMPASSIVE_MESSAGE] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPASSIVE_MESSAGE] DEFAULT (N'');
 GO
 IF COL_LENGTH(N'dbo.tb_ayarlar', N'NAKLIYE_TUTAR') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [NAKLIYE_TUTAR] float NOT NULL CONSTRAINT [DF_tb_ayarlar_NAKLIYE_TUTAR] DEFAULT (0);
+GO
+IF COL_LENGTH(N'dbo.tb_ayarlar', N'OZEL_YASLANDIRMA') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [OZEL_YASLANDIRMA] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_OZEL_YASLANDIRMA] DEFAULT (N'H');
 GO
 
 IF OBJECT_ID(N'dbo.TB_SUBELER', N'U') IS NULL
@@ -925,7 +928,7 @@ GO
 
 IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
     CREATE TABLE dbo.[tb_stoksabit] (
-        [STOK_ID] int NOT NULL,
+        [STOK_ID] int IDENTITY(1, 1) NOT NULL,
         [STOK_KODU] nvarchar(100) NOT NULL,
         [STOK_ADI] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_ADI] DEFAULT (N''),
         [URETICI_KODU] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_URETICI_KODU] DEFAULT (N''),
@@ -2235,4 +2238,55 @@ GO
 IF COL_LENGTH(N'dbo.tb_siparisaktarim', N'host_process_id') IS NULL ALTER TABLE dbo.[tb_siparisaktarim] ADD [host_process_id] int NOT NULL CONSTRAINT [DF_tb_siparisaktarim_host_process_id] DEFAULT (0);
 GO
 IF COL_LENGTH(N'dbo.tb_siparisaktarim', N'baslama') IS NULL ALTER TABLE dbo.[tb_siparisaktarim] ADD [baslama] datetime NULL;
+GO
+
+IF OBJECT_ID(N'dbo.tb_irsaliyetutma', N'U') IS NULL
+    CREATE TABLE dbo.[tb_irsaliyetutma] (
+        [tutma_no] int IDENTITY(1, 1) NOT NULL,
+        [cari_kodu] nvarchar(400) NOT NULL,
+        [kayit_zamani] datetime NOT NULL,
+        [kapatan] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_kapatan] DEFAULT (N''),
+        [host_name] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_host_name] DEFAULT (N''),
+        [host_process_id] int NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_host_process_id] DEFAULT (0),
+        [baslama] datetime NOT NULL,
+        CONSTRAINT [PK_tb_irsaliyetutma] PRIMARY KEY ([tutma_no])
+    );
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'cari_kodu') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [cari_kodu] nvarchar(400) NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'kayit_zamani') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [kayit_zamani] datetime NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'kapatan') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [kapatan] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_kapatan] DEFAULT (N'');
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'host_name') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [host_name] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_host_name] DEFAULT (N'');
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'host_process_id') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [host_process_id] int NOT NULL CONSTRAINT [DF_tb_irsaliyetutma_host_process_id] DEFAULT (0);
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma', N'baslama') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma] ADD [baslama] datetime NULL;
+GO
+
+IF OBJECT_ID(N'dbo.tb_irsaliyetutma_satir', N'U') IS NULL
+    CREATE TABLE dbo.[tb_irsaliyetutma_satir] (
+        [tutma_no] int NOT NULL,
+        [sira] int NOT NULL,
+        [fisno] nvarchar(400) NOT NULL,
+        [sipkont] int NOT NULL,
+        [stok_kodu] nvarchar(400) NOT NULL,
+        [miktar] float NOT NULL,
+        [siparis_no] int NULL,
+        [inc_key_no] int NULL,
+        CONSTRAINT [PK_tb_irsaliyetutma_satir] PRIMARY KEY ([tutma_no], [sira])
+    );
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'fisno') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [fisno] nvarchar(400) NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'sipkont') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [sipkont] int NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'stok_kodu') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [stok_kodu] nvarchar(400) NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'miktar') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [miktar] float NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'siparis_no') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [siparis_no] int NULL;
+GO
+IF COL_LENGTH(N'dbo.tb_irsaliyetutma_satir', N'inc_key_no') IS NULL ALTER TABLE dbo.[tb_irsaliyetutma_satir] ADD [inc_key_no] int NULL;
 GO
