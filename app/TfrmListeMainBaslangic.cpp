@@ -105,7 +105,8 @@ bool TfrmListeMain::girisSonrasi() {
     setWindowTitle(p.Company);
     // The edition's screen adjustments of the product grid go here.
     vadeUyarilari();  // with the special ageing page (OzelYaslandirma)
-    // The other virtual POS banks are announced here.
+    // The other virtual POS banks: the POS page looks for them right after
+    // the login (a login job of its own).
     // No embedded browser cache to clear on this platform.
 
     if (!u.plasiyer()) {

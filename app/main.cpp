@@ -19,6 +19,7 @@
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
 #include "finance/FinansSayfalari.h"
+#include "finance/pos/PosSayfalari.h"
 #include "messages/MesajSayfalari.h"
 
 #include "catalogue/KatalogSayfalari.h"
@@ -34,6 +35,7 @@ void sayfalariKaydet() {
     katalogSayfalariniKaydet();
     siparisSayfalariniKaydet();
     finansSayfalariniKaydet();
+    posSayfalariniKaydet();
     mesajlariKaydet();
 }
 

@@ -19,6 +19,7 @@
 #include "messages/ResimDonusu.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/YuruyenYazi.h"
+#include "messages/katalog/TtabTeccat.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ QWidget* footerKur(MainContext& ctx, QWidget* parent) {
 }  // namespace
 
 void mesajlariKaydet() {
+    katalogSayfasiniKaydet();
     seritKaydet({QStringLiteral("pnlBanner"), false, bannerSeridiKur});
     seritKaydet({QStringLiteral("ledHaber"), false, yuruyenYaziKur});
     seritKaydet({QStringLiteral("pnlFooter"), true, footerKur});

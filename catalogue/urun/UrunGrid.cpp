@@ -1,6 +1,7 @@
 #include "catalogue/urun/UrunGrid.h"
 
 #include <QHeaderView>
+#include <QPalette>
 #include <array>
 
 #include "core/DataListeModul.h"
@@ -114,13 +115,13 @@ TUrunGrid::TUrunGrid(QWidget* parent) : QObject(parent) {
     v->horizontalHeader()->setFixedHeight(35);
     // Cells grow in height to fit their text.
     grid_->setSatirYuksekligiUyarla(true);
-    v->setStyleSheet(QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); }"));
+    // Colours through the palette, not a style sheet: a style sheet on the view
+    // draws its header labels without eliding them (clipped at both ends).
+    QPalette pal = v->palette();
+    pal.setColor(QPalette::Mid, QColor(235, 235, 235));  // the grid lines
+    v->setPalette(pal);
     grid_->setSiralanabilir(false);
     sutunlariKur();
-    for (int c = 0; c < grid_->sutunSayisi(); ++c) genislikler_.insert(c, grid_->sutun(c).genislik);
-    connect(v->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int yeni) {
-        if (yeni > 0) genislikler_.insert(c, yeni);
-    });
     grid_->setSatirStili([](const ui::HucreBaglami& c) { return urun::satirStili(c); });
     grid_->setIpucuSaglayici([this](const ui::HucreBaglami& c) { return ipucu(c); });
 }
@@ -173,17 +174,6 @@ void TUrunGrid::sutunlariKur() {
     }
 }
 
-void TUrunGrid::sutunYenile(int i, const ui::GridSutun& s, bool genislikDegisir) {
-    // Updating a column re-applies every design width; the widths the user
-    // set (and the window-state store restored) are put back.
-    const QHash<int, int> genislikler = genislikler_;
-    grid_->sutunGuncelle(i, s);
-    for (auto it = genislikler.cbegin(); it != genislikler.cend(); ++it)
-        if (it.key() != i || !genislikDegisir) grid_->view()->setColumnWidth(it.key(), it.value());
-    genislikler_ = genislikler;
-    if (genislikDegisir) genislikler_.insert(i, s.genislik);
-}
-
 QString TUrunGrid::baslik(const QString& ad) const {
     const int i = sutun(ad);
     return i < 0 ? QString() : grid_->sutun(i).baslik;
@@ -207,12 +197,14 @@ void TUrunGrid::sutunTasi(const QString& ad, int hedefGorsel) {
 }
 
 void TUrunGrid::AcilisGorunumu(const TProperties& p) {
-    // The shared style sheet: even and odd rows, the selection.
+    // The shared look: even and odd rows, the selection.
     grid_->setSatirRenkleri(RenkCevir(p.P_GridFirstColor()), RenkCevir(p.P_GridNextColor()));
-    grid_->view()->setStyleSheet(
-        QStringLiteral("QTableView#grdAramaView { gridline-color: rgb(235,235,235); selection-background-color: %1;"
-                       " selection-color: %2; }")
-            .arg(RenkCevir(p.P_GridActiveColor()).name(), RenkCevir(p.P_GridActiveTextColor()).name()));
+    QPalette pal = grid_->view()->palette();
+    for (auto grup : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(grup, QPalette::Highlight, RenkCevir(p.P_GridActiveColor()));
+        pal.setColor(grup, QPalette::HighlightedText, RenkCevir(p.P_GridActiveTextColor()));
+    }
+    grid_->view()->setPalette(pal);
     auto basligi = [this](const char* ad, const QString& b) { grid_->setSutunBasligi(sutun(QLatin1String(ad)), b); };
     basligi("grdAramaViewStokDurumu", p.StokDurumCaption);
     basligi("grdAramaViewBakiye", p.StokDurumCaption);
@@ -230,7 +222,7 @@ void TUrunGrid::AcilisGorunumu(const TProperties& p) {
     const int m = sutun(QStringLiteral("grdAramaViewmuadil"));
     ui::GridSutun s = grid_->sutun(m);
     s.resimler = urun::muadilResimleri(p.MuadilVarYok);
-    sutunYenile(m, s, false);
+    grid_->sutunGuncelle(m, s);
 }
 
 void TUrunGrid::GetGridValues(const urun::KolonAyarlari& k, const TProperties& p) {
@@ -257,7 +249,7 @@ void TUrunGrid::FirmaGorunumu(bool plasiyer) {
     s.gorunur = true;
     s.tur = T::Sayi;
     s.bicim = kTL;
-    sutunYenile(a, s, false);
+    grid_->sutunGuncelle(a, s);
     // One past the VAT-inclusive cost column's place before the move: the
     // column leaves its own place first, so it lands after the price column.
     QHeaderView* h = grid_->view()->horizontalHeader();
@@ -281,7 +273,9 @@ void TUrunGrid::katalogGorunumu(bool katalog) {
         s.genislik = 42;
         s.resimler = {{QStringLiteral("1"), urun::kameraResmi()}};
     }
-    sutunYenile(i, s, true);
+    grid_->sutunGuncelle(i, s);
+    // The picture column follows the view, whatever width an earlier session left.
+    grid_->setSutunGenisligi(i, s.genislik);
     grid_->view()->verticalHeader()->setDefaultSectionSize(katalog ? 200 : 22);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -47,12 +46,10 @@ public:
 private:
     void sutunlariKur();
     void sutunTasi(const QString& ad, int hedefGorsel);
-    void sutunYenile(int i, const ui::GridSutun& s, bool genislikDegisir);
 
     ui::Grid* grid_ = nullptr;
     bool katalog_ = false;
     bool muadilVarYok_ = false;
-    QHash<int, int> genislikler_;  // last width of each column while shown
 };
 
 // The product grid's columns in their order (object names), for tests and

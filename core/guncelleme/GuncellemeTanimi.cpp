@@ -72,20 +72,25 @@ std::optional<Tanim> tanimOku(const QByteArray& json, QString* hata) {
         return std::nullopt;
     }
     t.imza = imza;
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    // Anchored whole: "$" would also pass a digest with a line break after it.
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{64}")));
     QStringList gorulen;
     for (const QJsonValue& v : o.value(QStringLiteral("dosyalar")).toArray()) {
         const QJsonObject d = v.toObject();
         Dosya f;
         f.yol = d.value(QStringLiteral("yol")).toString();
         const double boyut = d.value(QStringLiteral("boyut")).toDouble(-1);
-        f.boyut = static_cast<qint64>(boyut);
+        // Sizes a JSON number holds exactly; beyond that (or not a number)
+        // the conversion would be undefined.
+        constexpr double kEnBuyukBoyut = 9007199254740992.0;  // 2^53
+        const bool boyutGecerli = boyut >= 0 && boyut <= kEnBuyukBoyut;
+        f.boyut = boyutGecerli ? static_cast<qint64>(boyut) : -1;
         f.sha256 = d.value(QStringLiteral("sha256")).toString().toLatin1();
         if (!yolGuvenliMi(f.yol)) {
             *hata = QStringLiteral("Güncelleme tanımı program klasörü dışında bir dosya içeriyor: %1").arg(f.yol.left(80));
             return std::nullopt;
         }
-        if (boyut < 0 || boyut != static_cast<double>(f.boyut) || !hex.match(QString::fromLatin1(f.sha256)).hasMatch() ||
+        if (!boyutGecerli || boyut != static_cast<double>(f.boyut) || !hex.match(QString::fromLatin1(f.sha256)).hasMatch() ||
             gorulen.contains(f.yol, Qt::CaseInsensitive)) {
             *hata = kBozuk;
             return std::nullopt;

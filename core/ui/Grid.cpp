@@ -584,7 +584,8 @@ void Grid::genislikleriYukle(QSettings& s) {
         const QString key = sutunlar_.at(i).ad.isEmpty() ? QString::number(i) : sutunlar_.at(i).ad;
         bool ok = false;
         const int w = s.value(key).toInt(&ok);
-        if (ok && w > 0 && w < 5000) setSutunGenisligi(i, w);
+        // A design width saved by an older run was never given by the user.
+        if (ok && w > 0 && w < 5000 && w != sutunlar_.at(i).genislik) setSutunGenisligi(i, w);
     }
     s.endGroup();
 }

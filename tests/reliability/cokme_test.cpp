@@ -55,7 +55,7 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
 
 INSTANTIATE_TEST_SUITE_P(Yollar, Cokme,
                          ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim",
-                                           "irsaliye"),
+                                           "irsaliye", "iade_istek"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

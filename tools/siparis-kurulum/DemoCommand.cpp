@@ -109,21 +109,24 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (!QDir().mkpath(klasor)) throw demo::DemoHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
         db::createDatabase(dosya);
         const demo::DemoOzet ozet = demo::demoVerisiYaz(dosya, s.ayar);
+        demo::odemeSitesiYaz(klasor);
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[0]), demo::musteriGirisi(), 1);
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[1]), demo::plasiyerGirisi(), 0);
         kurulumYazDemo(QDir(klasor).filePath(kurulumlar[2]), demo::destekGirisi(), 0);
+        kurulumYazDemo(QDir(klasor).filePath(QStringLiteral("onodeme")), demo::onOdemeliGirisi(), 1);
         out << "Demo veritabanı: " << QDir::toNativeSeparators(dosya) << "\n"
             << "  " << ozet.urun << " ürün (" << ozet.resim << " resimli), " << ozet.musteri << " müşteri, "
             << ozet.plasiyer << " plasiyer, " << ozet.fatura << " fatura, " << ozet.siparis << " sipariş, "
             << ozet.sepet << " sepet satırı; tohum " << s.ayar.tohum << ", "
             << QString::number(sure.elapsed() / 1000.0, 'f', 1) << " sn\n";
         const struct {
-            const QString& ad;
+            QString ad;
             demo::DemoGiris g;
             const char* tur;
         } satirlar[] = {{kurulumlar[0], demo::musteriGirisi(), "müşteri"},
                         {kurulumlar[1], demo::plasiyerGirisi(), "plasiyer"},
-                        {kurulumlar[2], demo::destekGirisi(), "satış destek"}};
+                        {kurulumlar[2], demo::destekGirisi(), "satış destek"},
+                        {QStringLiteral("onodeme"), demo::onOdemeliGirisi(), "ön ödemeli müşteri"}};
         for (const auto& k : satirlar)
             out << "Kurulum " << QDir::toNativeSeparators(QDir(klasor).filePath(k.ad)) << " (" << k.tur << "): kullanıcı kodu "
                 << k.g.kod << ", şifre " << k.g.sifre << ", terminal " << k.g.terminal << "\n";

@@ -76,6 +76,7 @@ DemoOzet Uretici::calistir() {
     mesajlar();
     ziyaretler();
     yaslandirmaVerileri();
+    posVerisi();
     auto seri = komut("UPDATE TBLSERINO SET SON_NUMARA = ? WHERE SUBE_KODU = 0 AND FTIRSIP = ? AND SERI = 'A'");
     seri->ekle(faturaNo_, "1");
     seri->ekle(irsaliyeNo_, "3");

@@ -35,5 +35,10 @@ inline constexpr int kEnCokUrun = 1000000;
 // Writes the demo data into the database file, which must already hold the
 // schema and nothing else. Throws DemoHatasi (DemoSql.h) on failure.
 DemoOzet demoVerisiYaz(const QString& dosya, const DemoAyar& ayar);
+// The local pages of the payment, returns and catalogue sites (DemoPos.cpp)
+// in KLASOR/site, which scripts/demo serves on 127.0.0.1:8089.
+void odemeSitesiYaz(const QString& klasor);
+// The prepaid customer (C0002) of the fourth installation, onodeme/.
+DemoGiris onOdemeliGirisi();
 
 }  // namespace demo

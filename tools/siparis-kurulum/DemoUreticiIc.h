@@ -102,6 +102,8 @@ private:
     void ziyaretler();
     // DemoYaslandirma.cpp
     void yaslandirmaVerileri();
+    // DemoPos.cpp
+    void posVerisi();
 
     // helpers
     QString stokKodu(int i) const;

@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QApplication>
 
@@ -232,6 +235,37 @@ TEST_F(Gorunurluk, KullaniciGenislikleriKalir) {
     EXPECT_EQ(v->columnWidth(resim), 200);
     sayfa->gorunumDegistir(false);
     EXPECT_EQ(v->columnWidth(resim), 42);
+}
+
+// After the start-up adjustments no column counts as given: each keeps its
+// design width as the least and is as wide as its caption; only a dragged
+// width stays put, and a design width saved by an older run is not taken for one.
+TEST_F(Gorunurluk, VerilmeyenSutunlarBasliklarinaGenisler) {
+    ui::Grid* g = sayfa->urunGrid->grid();
+    QTableView* v = sayfa->urunGrid->view();
+    const int ad = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewStokAdi"));
+    const int isk = sayfa->urunGrid->sutun(QStringLiteral("grdAramaViewIsk1"));
+    QTemporaryDir d;
+    QSettings eski(d.filePath(QStringLiteral("durum.ini")), QSettings::IniFormat);
+    eski.setValue(QStringLiteral("Grid/grdAramaView/grdAramaViewIsk1"), g->sutun(isk).genislik);
+    g->genislikleriYukle(eski);
+    v->setColumnWidth(ad, 333);
+    props.IskKolon1 = QStringLiteral("Genel İskonto 1");
+    sayfa->girisSonrasi();
+    sayfa->FirmaGorunumu();
+    const QFontMetrics fm(v->horizontalHeader()->font());
+    for (int c = 0; c < g->sutunSayisi(); ++c) {
+        if (!g->sutunGorunur(c) || c == ad) continue;
+        EXPECT_FALSE(g->sabitGenislik(c)) << g->sutun(c).ad.toStdString();
+        EXPECT_GE(v->columnWidth(c), g->sutun(c).genislik) << g->sutun(c).ad.toStdString();
+        for (const QString& satir : g->sutun(c).baslik.split(QLatin1Char('\n')))
+            EXPECT_GE(v->columnWidth(c), fm.horizontalAdvance(satir)) << g->sutun(c).ad.toStdString();
+    }
+    EXPECT_GT(v->columnWidth(isk), g->sutun(isk).genislik);  // "Genel İskonto 1" is wider than its design width
+    EXPECT_TRUE(g->sabitGenislik(ad));
+    EXPECT_EQ(v->columnWidth(ad), 333);
+    // Header labels are drawn by the plain style: no style sheet on the view.
+    EXPECT_TRUE(v->styleSheet().isEmpty());
 }
 
 // ---------------------------------------------------------------- column settings

@@ -93,6 +93,28 @@ TEST(GuncellemeTanimi, RefusesPathsOutsideTheProgramFolder) {
     EXPECT_TRUE(hata.startsWith(QStringLiteral("Güncelleme tanımı program klasörü dışında bir dosya içeriyor")));
 }
 
+// A size no file has (or no integer a JSON number holds) is refused, not
+// converted (the conversion of 1e30 was undefined; found by fuzzing).
+TEST(GuncellemeTanimi, RefusesSizesOutOfRangeAndMalformedDigests) {
+    const QByteArray imza = QByteArray(64, 'x').toBase64();
+    const QString sablon = QStringLiteral(
+        "{\"urun\":\"Dorvelan\",\"surum\":\"2.52.0.0\",\"imza\":\"%1\",\"dosyalar\":[{\"yol\":\"siparis\","
+        "\"boyut\":%2,\"sha256\":\"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\"}]}");
+    for (const char* boyut : {"1e30", "-1", "1.5", "\"12\"", "9007199254740994", "1e400"}) {
+        QString hata;
+        EXPECT_FALSE(tanimOku(sablon.arg(QString::fromLatin1(imza), QLatin1String(boyut)).toUtf8(), &hata)) << boyut;
+        EXPECT_EQ(hata, QStringLiteral("Güncelleme tanımı okunamadı.")) << boyut;
+    }
+    // A digest with a line break after it is no digest (found by fuzzing).
+    QString hata;
+    QString satirSonlu = sablon.arg(QString::fromLatin1(imza), QStringLiteral("1"));
+    satirSonlu.replace(QStringLiteral("b855\""), QStringLiteral("b855\\n\""));
+    EXPECT_FALSE(tanimOku(satirSonlu.toUtf8(), &hata));
+    const auto t = tanimOku(sablon.arg(QString::fromLatin1(imza), QStringLiteral("9007199254740992")).toUtf8(), &hata);
+    ASSERT_TRUE(t) << hata.toStdString();
+    EXPECT_EQ(t->dosyalar.value(0).boyut, Q_INT64_C(9007199254740992));
+}
+
 TEST(GuncellemeTanimi, VersionsCompareByTheirNumbers) {
     EXPECT_GT(surumKarsilastir(QStringLiteral("2.52.0.0"), QStringLiteral("2.51.0.2")), 0);
     EXPECT_LT(surumKarsilastir(QStringLiteral("2.9.0.0"), QStringLiteral("2.10.0.0")), 0);
