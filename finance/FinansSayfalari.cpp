@@ -11,11 +11,13 @@
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TtabFinans.h"
 #include "finance/VadeKontrol.h"
+#include "finance/AnalizKayit.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "finance/TahsilatListesiSayfasi.h"
 
 void finansSayfalariniKaydet() {
+    analizSayfalariniKaydet();
     sayfaKaydet({adlar::tabFinans, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      auto* sayfa = new TtabFinans(&ctx, parent);
                      // The answers die with the page.

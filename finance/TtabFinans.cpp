@@ -33,6 +33,7 @@
 #include "finance/CariRapor.h"
 #include "finance/FinansSayfalari.h"
 #include "finance/TFrmFaturaDetay.h"
+#include "finance/BankaHesaplari.h"
 #include "finance/TtabBABSFull.h"
 #include "finance/TfrmMusteriBilgi.h"
 #include "finance/TfrmNetsisSifre.h"
@@ -228,11 +229,7 @@ TtabFinans::TtabFinans(MainContext* ctx, QWidget* parent) : QWidget(parent), ctx
     // ---- bank accounts
     tabBankaHesaplari = sayfa(pgcFinans, "tabBankaHesaplari", QStringLiteral("Banka Hesapları"));
     grdBanka = grid("view_banka_hesap_numaralari", tabBankaHesaplari);
-    ui::SutunEkle(*grdBanka, QStringLiteral("Banka Adı"), QStringLiteral("banka_adi"), 160);
-    ui::SutunEkle(*grdBanka, QStringLiteral("Şubesi"), QStringLiteral("subesi"), 140);
-    ui::SutunEkle(*grdBanka, QStringLiteral("Hesap No"), QStringLiteral("hesap_no"), 120);
-    ui::SutunEkle(*grdBanka, QStringLiteral("IBAN No"), QStringLiteral("iban_no"), 240);
-    ui::SutunEkle(*grdBanka, QStringLiteral("Açıklama"), QStringLiteral("aciklama"), 200);
+    bankaSutunlari(*grdBanka);
 
     // ---- points
     tabPuan = sayfa(pgcFinans, "tabPuan", QStringLiteral("Kazanılan Puanlar"));

@@ -61,8 +61,13 @@ void bakiyeSepeteEkle(TtabSiparis& sayfa) {
 }
 
 void bakiyeKaydet() {
-    satisdestek::uzantiEkle([](TtabSatisDestek& s, MainContext&) {
-        s.altSayfaEkle(new TtabIslemler(&s), QStringLiteral("İşlemler"));
+    satisdestek::uzantiEkle([](TtabSatisDestek& s, MainContext& ctx) {
+        auto* islemler = new TtabIslemler(&s);
+        // What other subsystems show beside the buttons (the dealer's bank accounts).
+        for (const AltSayfaTanimi& a : SayfaKayit::ortak().altSayfalar(islemler->objectName()))
+            if (a.olustur)
+                if (QWidget* w = a.olustur(ctx, islemler)) islemler->bolumEkle(w, a.baslik);
+        s.altSayfaEkle(islemler, QStringLiteral("İşlemler"));
         s.altSayfaEkle(new TtabBakiyeIslemleri(&s), QStringLiteral("Sipariş Bakiye İşlemleri"));
     });
     // The order transfer's follow-up and the "Sevke Hazır" list open the merging dialog through the main window.

@@ -5,6 +5,7 @@
 #include "core/main/SayfaKayit.h"
 #include "orders/aktarim/AktarimKayit.h"
 #include "orders/BakiyeKayit.h"
+#include "orders/satisdestek/KayitliAltSayfalar.h"
 #include "orders/satisdestek/TtabSatisDestek.h"
 #include "orders/sepet/TtabSepet.h"
 #include "orders/sepeteekle/SiparisEkle.h"
@@ -26,4 +27,5 @@ void siparisSayfalariniKaydet() {
     siparisDetayKaydet();
     bakiyeKaydet();
     aktarimKaydet();
+    satisdestek::kayitliAltSayfalariEkle();
 }

@@ -55,9 +55,11 @@ TCariPaneli::TCariPaneli(QWidget* parent) : QWidget(parent) {
     cvPersons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cvPersons->setResizeMode(QListView::Adjust);
     // A style sheet on the items takes over their painting: the selected card
-    // needs its own colours or its text is lost.
+    // needs its own colours or its text is lost, and the same border widths,
+    // or its last line no longer fits the height measured for the card.
     cvPersons->setStyleSheet(QStringLiteral(
-        "QListWidget#cvPersons::item { border-bottom: 1px solid #a0a0a0; padding: 2px; color: black; }"
+        "QListWidget#cvPersons::item { border: 1px solid transparent; border-bottom-color: #a0a0a0; padding: 2px;"
+        " color: black; }"
         "QListWidget#cvPersons::item:selected { background: #cfe3f7; color: black; border: 1px solid #3d7fc4; }"));
     cvPersons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

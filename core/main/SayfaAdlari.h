@@ -16,6 +16,7 @@ inline constexpr QLatin1String tabFinans{"tabFinans"};
 inline constexpr QLatin1String tabKampanya{"tabKampanya"};
 inline constexpr QLatin1String tabSatisDestek{"tabSatisDestek"};
 inline constexpr QLatin1String tabOnline{"tabOnline"};
+inline constexpr QLatin1String tabStok{"tabStok"};
 inline constexpr QLatin1String tabSanalPOS{"tabSanalPOS"};  // virtual POS
 inline constexpr QLatin1String TabIade{"TabIade"};          // returns
 inline constexpr QLatin1String tabTeccat{"tabTeccat"};      // catalogue web page

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/config/Renk.h"
@@ -118,6 +119,37 @@ private:
 
 void cikisBagla(QLineEdit* kutu, std::function<bool()> cikis, QList<QWidget*> serbest) {
     kutu->installEventFilter(new CikisFiltresi(kutu, std::move(cikis), std::move(serbest)));
+}
+
+QPushButton* dugme(QWidget* ust, const char* ad, const QString& baslik) {
+    auto* b = new QPushButton(baslik, ust);
+    b->setObjectName(QLatin1String(ad));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* kutu(QWidget* ust, const char* ad) {
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(QLatin1String(ad));
+    return e;
+}
+
+bool rehberdenDoldur(TRehberListType tur, QLineEdit* kutu) {
+    if (!ui::rehberAciciVar()) return false;
+    const QString s = ui::RehberAc(tur, false);
+    if (s.isEmpty()) return false;
+    kutu->setText(s);
+    kutu->setFocus();
+    return true;
+}
+
+QString siparisCarisi(db::Connection& c, const QString& belgeNo) {
+    db::Query q(c, QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"));
+    q.setParam(QStringLiteral("BELGENO"), belgeNo);
+    q.open();
+    if (q.isEmpty()) return {};
+    q.first();
+    return q.field(QStringLiteral("CARI_KODU")).asString();
 }
 
 }  // namespace bakiye

@@ -2,10 +2,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
 #include <functional>
+
+#include "core/errors/HataYakala.h"
+#include "core/ui/Rehber.h"
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -38,5 +43,25 @@ QList<int> secimSirasi(const ui::Grid* grid);
 // Runs cikis when the box loses the focus with a text in it; a false answer
 // puts the focus back (unless the focus went to one of the given buttons).
 void cikisBagla(QLineEdit* kutu, std::function<bool()> cikis, QList<QWidget*> serbest = {});
+
+// The controls of the closing and merging dialogs: a button that is never the
+// default, an edit box, each with its object name.
+QPushButton* dugme(QWidget* ust, const char* ad, const QString& baslik);
+QLineEdit* kutu(QWidget* ust, const char* ad);
+// Runs a handler's work; an error goes to the error handler, never out of the slot.
+template <class F>
+void guvenli(QObject* gonderen, F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        HataYakala(gonderen, e);
+    }
+}
+// A look-up's choice put into the box, which gets the focus; false when the
+// look-up is not there or nothing was chosen.
+bool rehberdenDoldur(TRehberListType tur, QLineEdit* kutu);
+// The customer of an ERP order (the order header look-up); empty when no
+// order has that number.
+QString siparisCarisi(db::Connection& c, const QString& belgeNo);
 
 }  // namespace bakiye

@@ -24,31 +24,9 @@
 #include "orders/bakiye/SiparisKapatma.h"
 #include "orders/netopenx/NetsisOturumu.h"
 
-namespace {
-
-QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
-    auto* b = new QPushButton(baslik, p);
-    b->setObjectName(QLatin1String(ad));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* kutu(QWidget* p, const char* ad) {
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
-template <class F>
-void guvenli(QObject* gonderen, F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        HataYakala(gonderen, e);
-    }
-}
-
-}  // namespace
+using bakiye::dugme;
+using bakiye::guvenli;
+using bakiye::kutu;
 
 TfrmSiparisKapatma::TfrmSiparisKapatma(QWidget* parent) : TfrmSiparisKapatma(false, parent) {}
 
@@ -162,11 +140,7 @@ void TfrmSiparisKapatma::listeyiKapat() {
 bool TfrmSiparisKapatma::edtBelgeNoExit() {
     const QString no = edtBelgeNo->text().trimmed();
     if (no.isEmpty()) return true;
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"));
-    q.setParam(QStringLiteral("BELGENO"), no);
-    q.open();
-    return !q.isEmpty();
+    return !bakiye::siparisCarisi(DataListeModul().dbSirket, no).isEmpty();
 }
 
 bool TfrmSiparisKapatma::edtCariKoduExit() {
@@ -180,21 +154,11 @@ bool TfrmSiparisKapatma::edtCariKoduExit() {
 }
 
 void TfrmSiparisKapatma::btnSiparisRehberClick() {
-    if (!ui::rehberAciciVar()) return;
-    const QString s = ui::RehberAc(rbMusteriSiparis, false);
-    if (s.isEmpty()) return;
-    edtBelgeNo->setText(s);
-    listeyiKapat();
-    edtBelgeNo->setFocus();
+    if (bakiye::rehberdenDoldur(rbMusteriSiparis, edtBelgeNo)) listeyiKapat();
 }
 
 void TfrmSiparisKapatma::btnCariRehberClick() {
-    if (!ui::rehberAciciVar()) return;
-    const QString s = ui::RehberAc(rbCari, false);
-    if (s.isEmpty()) return;
-    edtCariKodu->setText(s);
-    listeyiKapat();
-    edtCariKodu->setFocus();
+    if (bakiye::rehberdenDoldur(rbCari, edtCariKodu)) listeyiKapat();
 }
 
 void TfrmSiparisKapatma::islemdenAc(const QString& cariKodu) {

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -113,6 +114,12 @@ void TtabBakiyeIslemleri::btnIslemleriKapatClick() {
     btnYenileClick();
 }
 
+void TtabIslemler::bolumEkle(QWidget* bolum, const QString& baslik) {
+    auto* kutu = new QGroupBox(baslik, this);
+    (new QVBoxLayout(kutu))->addWidget(bolum);
+    bolumler_->addWidget(kutu, 1);
+}
+
 TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabIslemler"));
     auto* g = new QGridLayout(this);
@@ -129,6 +136,8 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     }
     g->setRowStretch(dugmeler.size(), 1);
     g->setColumnStretch(1, 1);
+    bolumler_ = new QVBoxLayout;
+    g->addLayout(bolumler_, 0, 1, dugmeler.size() + 1, 1);
     guvenliBagla(btnSiparisKapatma, &QPushButton::clicked, this, [] {
         TfrmSiparisKapatma f(anaPencere());
         dialoglar().calistir(&f);

@@ -3,6 +3,7 @@
 
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ui {
 class Grid;
@@ -32,11 +33,16 @@ class TtabIslemler : public QWidget {
     Q_OBJECT
 public:
     explicit TtabIslemler(QWidget* parent = nullptr);
+    // A part of another subsystem, shown beside the buttons under its caption.
+    void bolumEkle(QWidget* bolum, const QString& baslik);
 
     QPushButton* btnSiparisKapatma = nullptr;
     QPushButton* btnMarkaSiparisKapatma = nullptr;
     QPushButton* btnSiparisIrsaliye = nullptr;
     QPushButton* btnMuadil = nullptr;
     QPushButton* btnTamamlayici = nullptr;
+
+private:
+    QVBoxLayout* bolumler_ = nullptr;
 };
 

@@ -29,31 +29,9 @@
 #include "orders/birlestirme/KontrolFisi.h"
 #include "orders/netopenx/NetsisOturumu.h"
 
-namespace {
-
-QPushButton* dugme(QWidget* p, const char* ad, const QString& baslik) {
-    auto* b = new QPushButton(baslik, p);
-    b->setObjectName(QLatin1String(ad));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* kutu(QWidget* p, const char* ad) {
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
-template <class F>
-void guvenli(QObject* gonderen, F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        HataYakala(gonderen, e);
-    }
-}
-
-}  // namespace
+using bakiye::dugme;
+using bakiye::guvenli;
+using bakiye::kutu;
 
 TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSiparisBirlestirme"));
@@ -221,33 +199,18 @@ void TfrmSiparisBirlestirme::listeyiKapat() {
 }
 
 void TfrmSiparisBirlestirme::btnSiparisRehberClick() {
-    if (!ui::rehberAciciVar()) return;
-    const QString s = ui::RehberAc(rbMusteriSiparis, false);
-    if (s.isEmpty()) return;
-    edtBelgeNo->setText(s);
-    listeyiKapat();
-    edtBelgeNo->setFocus();
+    if (bakiye::rehberdenDoldur(rbMusteriSiparis, edtBelgeNo)) listeyiKapat();
 }
 
 void TfrmSiparisBirlestirme::btnCariRehberClick() {
-    if (!ui::rehberAciciVar()) return;
-    const QString s = ui::RehberAc(rbCari, false);
-    if (s.isEmpty()) return;
-    edtCariKodu->setText(s);
-    listeyiKapat();
-    edtCariKodu->setFocus();
+    if (bakiye::rehberdenDoldur(rbCari, edtCariKodu)) listeyiKapat();
 }
 
 bool TfrmSiparisBirlestirme::edtBelgeNoExit() {
     const QString no = edtBelgeNo->text().trimmed();
     if (no.isEmpty()) return true;
-    db::Query q(DataListeModul().dbSirket,
-                QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"));
-    q.setParam(QStringLiteral("BELGENO"), no);
-    q.open();
-    if (q.isEmpty()) return false;
-    q.first();
-    const QString cari = q.field(QStringLiteral("CARI_KODU")).asString();
+    const QString cari = bakiye::siparisCarisi(DataListeModul().dbSirket, no);
+    if (cari.isEmpty()) return false;
     if (cari != edtCariKodu->text()) listeyiKapat();
     edtCariKodu->setText(cari);
     edtCariKodu->setFocus();

@@ -77,6 +77,7 @@ DemoOzet Uretici::calistir() {
     ziyaretler();
     yaslandirmaVerileri();
     posVerisi();
+    analizVerileri();
     auto seri = komut("UPDATE TBLSERINO SET SON_NUMARA = ? WHERE SUBE_KODU = 0 AND FTIRSIP = ? AND SERI = 'A'");
     seri->ekle(faturaNo_, "1");
     seri->ekle(irsaliyeNo_, "3");

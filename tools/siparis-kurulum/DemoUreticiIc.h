@@ -104,6 +104,8 @@ private:
     void yaslandirmaVerileri();
     // DemoPos.cpp
     void posVerisi();
+    // DemoAnaliz.cpp
+    void analizVerileri();
 
     // helpers
     QString stokKodu(int i) const;

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
@@ -151,6 +152,18 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     yenile();
 }
 
+void GridGrafik::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (boyutlandi_) return;
+    boyutlandi_ = true;
+    // The grid as wide as its columns (at most 60 %), the chart takes the rest.
+    int sutunlar = 40;
+    for (int i : grid_->gorunurSutunlar()) sutunlar += grid_->sutunGenisligi(i);
+    const int w = splitter_->width();
+    const int sol = std::clamp(sutunlar, w * 3 / 10, w * 6 / 10);
+    splitter_->setSizes({sol, w - sol});
+}
+
 QChart* GridGrafik::grafik() const { return chartView_->chart(); }
 
 void GridGrafik::filtreUygula() {
@@ -205,9 +218,6 @@ void GridGrafik::yenile() {
             enBuyuk = std::max(enBuyuk, y);
             enKucuk = std::min(enKucuk, y);
         }
-        seri->setPointLabelsVisible(noktalar_.size() <= 31);
-        seri->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        seri->setPointLabelsClipping(false);
         c->addSeries(seri);
         // Categories as an axis of their own, so that days read as days.
         auto* gun = new QBarCategoryAxis;
@@ -229,6 +239,7 @@ void GridGrafik::yenile() {
         for (int k = 0; k < tanim_.degerAlanlari.size(); ++k) {
             auto* set = new QBarSet(adlar.value(k));
             for (int i = noktalar_.size() - 1; i >= 0; --i) *set << yuvarla(noktalar_[i].degerler.value(k));
+            set->setLabelColor(Qt::black);
             seri->append(set);
         }
         for (const GrafikNoktasi& n : std::as_const(noktalar_)) {
@@ -239,7 +250,7 @@ void GridGrafik::yenile() {
         }
         if (tanim_.tur == GrafikTuru::SiraliCubuk) {
             seri->setLabelsVisible(true);
-            seri->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+            seri->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
             seri->setLabelsFormat(QStringLiteral("@value"));
             seri->setLabelsPrecision(15);
         }
@@ -252,7 +263,8 @@ void GridGrafik::yenile() {
         seri->attachAxis(deger);
     }
     if (enBuyuk == enKucuk) enBuyuk = enKucuk + 1;
-    deger->setRange(enKucuk, enBuyuk * 1.05);
+    // Room for the value labels past the longest bar.
+    deger->setRange(enKucuk, enBuyuk * (tanim_.tur == GrafikTuru::SiraliCubuk ? 1.3 : 1.05));
     deger->applyNiceNumbers();
 }
 

@@ -76,6 +76,9 @@ public:
     // Saves resim() as PNG; false when it cannot be written.
     bool resimKaydet(const QString& dosya);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void filtreUygula();
 
@@ -86,6 +89,7 @@ private:
     QChartView* chartView_ = nullptr;
     QList<GrafikNoktasi> noktalar_;
     bool bekliyor_ = false;
+    bool boyutlandi_ = false;
 };
 
 }  // namespace ui
