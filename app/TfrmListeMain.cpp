@@ -64,6 +64,10 @@ const AracDugmesi kAracDugmeleri[] = {
     {"btnSanalPos", "Sanal Pos", "tabSanalPOS"},
     {"btnIstekSikayet", "İstek Öneri", ""},
     {"btnIade", "İade", "TabIade"},
+    {"btnTakipDenetle", "Takip Listesi Denetle", ""},
+    {"RzToolButton1", "Kısayol Tuşları", ""},
+    {"btnHelp", "TIV Yazılım", ""},
+    {"btnRemoteDesktop", "Uzaktan Yardım", ""},
 };
 
 // Buttons shown only once the settings load says so.
@@ -114,6 +118,22 @@ private:
     QColor a_ = Qt::gray;
     QColor b_ = Qt::lightGray;
 };
+
+// A green speech bubble: the messaging icon of the representative card.
+QIcon sohbetSimgesi() {
+    QPixmap pm(44, 44);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(37, 211, 102));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(4, 2, 38, 36));
+    const QPointF kuyruk[3] = {QPointF(8, 30), QPointF(4, 42), QPointF(18, 36)};
+    p.drawPolygon(kuyruk, 3);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(14, 11, 18, 18), 200 * 16, 230 * 16);
+    return QIcon(pm);
+}
 
 QString gradyan(const QColor& a, const QColor& b, bool dikey) {
     return QStringLiteral("qlineargradient(x1:0, y1:0, x2:%1, y2:%2, stop:0 %3, stop:1 %4)")
@@ -204,6 +224,19 @@ void TfrmListeMain::pencereyiKur() {
     tv->addWidget(lblTemsilciAdi);
     tv->addWidget(lblTemsilciCep);
     tv->addWidget(lblTemsilciMail);
+    // The messaging icon opens a chat with the representative (its handler
+    // is registered by the messages area).
+    if (SayfaKayit::ortak().dugme(QStringLiteral("cxImage2"))) {
+        auto* sohbet = new QToolButton(grpTemsilci);
+        sohbet->setObjectName(QStringLiteral("cxImage2"));
+        sohbet->setToolTip(QStringLiteral("Temsilcinize mesaj gönderin"));
+        sohbet->setAutoRaise(true);
+        sohbet->setIcon(sohbetSimgesi());
+        sohbet->setIconSize(QSize(22, 22));
+        sohbet->setCursor(Qt::PointingHandCursor);
+        connect(sohbet, &QToolButton::clicked, this, [this] { dugmeTiklandi(QStringLiteral("cxImage2"), QString()); });
+        tv->addWidget(sohbet);
+    }
     grpTemsilci->setVisible(false);
     ust->addWidget(grpTemsilci);
     v->addLayout(ust);
@@ -286,6 +319,10 @@ void TfrmListeMain::eylemleriKur() {
         addAction(a);
         eylemler_.insert(a->objectName(), a);
     }
+    // An action whose name a subsystem registered a handler for runs it (ackCalculator).
+    for (QAction* a : std::as_const(eylemler_))
+        if (SayfaKayit::ortak().dugme(a->objectName()))
+            connect(a, &QAction::triggered, this, [this, ad = a->objectName()] { dugmeTiklandi(ad, QString()); });
     QAction* cari = eylemler_.value(QStringLiteral("ackCariSecim"));
     cari->setText(QStringLiteral("Cari Seçimi"));
     cari->setVisible(false);
@@ -372,6 +409,7 @@ void TfrmListeMain::aracCubugunuKur() {
         auto* b = new QToolButton(tbrMain);
         b->setObjectName(ad);
         b->setText(QString::fromUtf8(d.baslik));
+        b->setToolTip(b->text());
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setMinimumSize(96, 44);
         connect(b, &QToolButton::clicked, this, [this, ad, sayfaAdi] { dugmeTiklandi(ad, sayfaAdi); });

@@ -1,5 +1,6 @@
 // Reloading a basket of 200 lines through ap_Sepet (lines priced for the
-// customer, the four totals) on the million-product database, against a
+// customer, the four totals) on the million-product database (or the size
+// SIPARIS_BENCH_URUN gives), against a
 // plain read of the same 200 basket rows without prices, in the same run.
 #include "KatalogBenchVeri.h"
 
@@ -18,12 +19,13 @@ const QString kSepetCari = QStringLiteral("C0002");
 db::Connection& baglanti() {
     static std::unique_ptr<db::Connection> c = [] {
         auto b = katalogbench::ac();
-        // SIPARIS_BENCH_PRAGMA: a setting to compare, e.g. "PRAGMA cache_size=-65536".
-        if (const QByteArray p = qgetenv("SIPARIS_BENCH_PRAGMA"); !p.isEmpty()) b->execute(QString::fromUtf8(p));
         b->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{"c", kSepetCari}});
-        // 200 products spread over the whole catalogue.
-        const db::DataSet urunler = b->select(
-            QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % 4999 = 1 ORDER BY STOK_ID LIMIT %1").arg(kSatir));
+        // 200 products spread over the whole catalogue, whatever its size.
+        const int adim = qMax(1, katalogbench::urunSayisi() / kSatir - 1);
+        const db::DataSet urunler = b->select(QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID % %1 = 1 "
+                                                             "ORDER BY STOK_ID LIMIT %2")
+                                                  .arg(adim)
+                                                  .arg(kSatir));
         for (int i = 0; i < urunler.recordCount(); ++i)
             b->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
                                       "terminal_no, kayit_id, cep_isk, OZELFIYAT, sp_onay) VALUES "

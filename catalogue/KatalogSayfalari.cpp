@@ -2,6 +2,8 @@
 
 #include "catalogue/arama/TabArama.h"
 #include "catalogue/muadil/MuadilKancalari.h"
+#include "catalogue/takip/TakipListesiSayfalari.h"
+#include "catalogue/takip/TfrmTakipListesiEkle.h"
 #include "catalogue/urun/TfrmResim.h"
 #include "core/main/SayfaAdlari.h"
 #include "core/DataListeModul.h"
@@ -13,6 +15,8 @@
 void katalogSayfalariniKaydet() {
     // The search page's equivalents and complementary products.
     muadilKancalariniKur();
+    katalogKancalari().takipListesineEkle = takipListesineEkle;
+    takipListesiKaydet();
     sayfaKaydet({adlar::tabArama, [](MainContext& ctx, QWidget* parent) -> QWidget* {
                      // The order balances are the orders page's to show.
                      katalogKancalari().stokBazindaSiparisBakiyeleri = [&ctx](const QString& stokKodu) {
@@ -22,6 +26,7 @@ void katalogSayfalariniKaydet() {
                      // What other subsystems ask of the catalogue.
                      ctx.saglayicilar().muadilGoster = muadilPenceresiAc;
                      ctx.saglayicilar().urunResimleriGoster = urunResimleriniGoster;
+                     takipListesiBagla(ctx);
                      return new TTabArama(&ctx, parent);
                  }});
     // "Arama" brings the search page to the front and puts the cursor in the text.

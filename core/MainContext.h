@@ -95,6 +95,12 @@ public:
         // page's embedded browser otherwise; false when nothing was opened.
         std::function<bool(const QUrl& adres)> sanalPosAdresAc;
         // ---- end of virtual POS
+        // ---- watch list and the auxiliary dialogs (lead)
+        // "Takip Listesine Ekle" for a product (the order balances' pop-up).
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> takipListesineEkle;
+        // "Robot Kelime Kayıtları", the search dictionary (sales support's "İşlemler").
+        std::function<void()> robotKelimeKayitlari;
+        // ---- end of watch list and the auxiliary dialogs
     };
 
     virtual ~MainContext() = default;
@@ -200,6 +206,13 @@ public:
         if (!saglayicilar().metinVeMarkaIleAra) return false;
         saglayicilar().metinVeMarkaIleAra(metin, marka);
         return true;
+    }
+    // ---- watch list and the auxiliary dialogs (lead)
+    void takipListesineEkle(const QString& stokKodu, const QString& stokAdi) {
+        if (saglayicilar().takipListesineEkle) saglayicilar().takipListesineEkle(stokKodu, stokAdi);
+    }
+    void robotKelimeKayitlari() {
+        if (saglayicilar().robotKelimeKayitlari) saglayicilar().robotKelimeKayitlari();
     }
     void siparisOnayGoster() { if (saglayicilar().siparisOnayGoster) saglayicilar().siparisOnayGoster(); }
     // ---- virtual POS (fixui); false when this build has no POS page

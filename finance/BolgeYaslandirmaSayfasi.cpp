@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
 #include "core/ui/GridYardimci.h"
+#include "core/ui/grafik/GridGrafik.h"
 #include "core/ui/Isleyici.h"
 #include "finance/FinansSayfalari.h"
 #include "finance/YaslandirmaIslemleri.h"
@@ -45,15 +47,28 @@ BolgeYaslandirmaSayfasi::BolgeYaslandirmaSayfasi(QWidget* parent) : QWidget(pare
     ui::SutunEkle(g, QStringLiteral("Kilit"), QStringLiteral("KILIT"), 40);
     const char* const kovalar[][2] = {{"S1", "[-60..0]"}, {"S2", "[1..15]"},  {"S3", "[16..30]"},
                                       {"S4", "[31..45]"}, {"S5", "[46..90]"}, {"S6", "[91..360]"}};
-    for (const auto& k : kovalar) ui::ParaSutunEkle(g, QLatin1String(k[1]), QLatin1String(k[0]), 95, kTutar);
+    ui::GrafikTanimi grafik;
+    grafik.tur = ui::GrafikTuru::YiginCubuk;
+    grafik.baslik = QStringLiteral("Bölge Yaşlandırma");
+    grafik.etiketAlani = QStringLiteral("KOD_ACIKLAMA");
+    for (const auto& k : kovalar) {
+        ui::ParaSutunEkle(g, QLatin1String(k[1]), QLatin1String(k[0]), 95, kTutar);
+        grafik.degerAlanlari << QLatin1String(k[0]);
+        grafik.seriAdlari << QLatin1String(k[1]);
+    }
     g.setSiralanabilir(true);
-    v->addWidget(grdYaslandirma, 1);
+    // The stacked buckets per region follow the rows the grid shows.
+    grafikPaneli = new ui::GridGrafik(grdYaslandirma, grafik, this);
+    if (auto* ayirici = grafikPaneli->findChild<QSplitter*>()) ayirici->setSizes({900, 560});
+    v->addWidget(grafikPaneli, 1);
 
     ppExcelPivot3 = new QMenu(this);
     ppExcelPivot3->setObjectName(QStringLiteral("ppExcelPivot3"));
     mmCariHareket = ppExcelPivot3->addAction(QStringLiteral("Cari Hareket Göster"));
     mmYaslandirma = ppExcelPivot3->addAction(QStringLiteral("Yaşlandırma Göster"));
     mmExcel = ppExcelPivot3->addAction(QStringLiteral("Excel'e Aktar"));
+    // The chart's own item (grid and chart as a picture) joins the pop-up.
+    ppExcelPivot3->addActions(g.view()->actions());
     g.view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g.view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { ppExcelPivot3->popup(grdYaslandirma->view()->viewport()->mapToGlobal(p)); });

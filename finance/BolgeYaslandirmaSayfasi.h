@@ -7,11 +7,13 @@ class QPushButton;
 
 namespace ui {
 class Grid;
+class GridGrafik;
 }
 
 // "Bölge Yaşlandırma Listesi" (tabBolgeYaslandirma) on the representative's
 // page: the ageing buckets of his customers by region, with the pop-up
-// ppExcelPivot3 (statement, ageing report, spreadsheet).
+// ppExcelPivot3 (statement, ageing report, spreadsheet) and a chart of the
+// buckets stacked per region beside the grid.
 class BolgeYaslandirmaSayfasi : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
 
     QPushButton* btnYaslandirmaYenile = nullptr;
     ui::Grid* grdYaslandirma = nullptr;  // grdYaslandirmaView
+    ui::GridGrafik* grafikPaneli = nullptr;  // the grid with its chart of the buckets by region
     QMenu* ppExcelPivot3 = nullptr;
     QAction* mmCariHareket = nullptr;
     QAction* mmYaslandirma = nullptr;

@@ -20,6 +20,7 @@
 #include "messages/TfrmBildirim.h"
 #include "messages/YuruyenYazi.h"
 #include "messages/katalog/TtabTeccat.h"
+#include "messages/yardimci/YardimciKayit.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ void mesajlariKaydet() {
     // The representatives' notices are a sub-page of their page.
     SayfaKayit::ortak().altSayfaEkle({QStringLiteral("tabPlasiyer"), QStringLiteral("Plasiyer Bildirim Ekranı"),
                                       [](MainContext&, QWidget* parent) -> QWidget* { return new TPlasiyerBildirim(parent); }});
+    yardimciKaydet();
     SayfaKayit::ortak().girisIsiEkle([](MainContext&) {
         AcilisDuyurusuGoster();
         // No embedded browser here: the cache cleaner has nothing to do.

@@ -14,7 +14,7 @@ struct KatalogKancalari {
     // Equivalents of the product (muadil_kod = its equivalence group).
     std::function<void(const QString& stokKodu, const QString& muadilKod)> muadilleriGoster;
     std::function<void(const QString& stokKodu)> tamamlayicilariGoster;
-    std::function<void(const QString& stokKodu)> takipListesineEkle;
+    std::function<void(const QString& stokKodu, const QString& stokAdi)> takipListesineEkle;
     std::function<void(const QString& stokKodu)> stokBazindaSiparisBakiyeleri;
     std::function<void(const QString& stokKodu)> cariBazindaSiparisBakiyeleri;
     std::function<void(ui::Grid& grid)> exceleAktar;

@@ -381,7 +381,7 @@ void TTabArama::menuyuKur() {
     };
     oge("mmTakipListesineEkle", QStringLiteral("Takip Listesine Ekle"), {}, [this] {
         if (listeAcik_ && !qryListe().isEmpty() && katalogKancalari().takipListesineEkle)
-            katalogKancalari().takipListesineEkle(aktifStokKodu());
+            katalogKancalari().takipListesineEkle(aktifStokKodu(), urunGrid->grid()->deger(QStringLiteral("stok_adi")).toString());
     });
     oge("AlanAyarlar1", QStringLiteral("Alan Ayarları"), {}, [this] { AlanAyarlar1Click(); });
     oge("mmResimGoster", QStringLiteral("Resim Göster"), {}, [this] { ackResimExecute(); });

@@ -70,6 +70,7 @@ void AyarlariUygula(TProperties& p, const db::DataSet& ayarlar, AyarEkranDegerle
 
     // 1. Catalogue page and its tool button.
     p.katalogAdresi = r.metin("teccat_adres");
+    if (ayarlar.hasField(QStringLiteral("WHATSAPP_ADRES"))) p.mesajlasmaAdresi = r.metin("WHATSAPP_ADRES");
     ekran.btnTaccatGorunur = r.bayrak("ISKATALOG");
     ekran.btnTaccatBaslik = r.metin("KATALOG_NAME");
 

@@ -153,6 +153,7 @@ void TProperties::varsayilanlariKur() {
     KdvDahil = false;
     websiteadresi.clear();
     katalogAdresi.clear();
+    mesajlasmaAdresi.clear();
     SeriNo.clear();
     Versiyon.clear();
     SeriOtomatik = false;

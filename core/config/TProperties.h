@@ -209,6 +209,7 @@ public:
     bool KdvDahil = false;
     QString websiteadresi;
     QString katalogAdresi;
+    QString mesajlasmaAdresi;  // the chat service's base address (WHATSAPP_ADRES)
     QString SeriNo;
     QString Versiyon;
     bool SeriOtomatik = false;

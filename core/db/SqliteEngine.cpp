@@ -197,8 +197,10 @@ void SqliteEngine::open(const ConnectionInfo& info) {
         // every commit): an order, a transfer or a basket line the user was
         // told about survives a power loss, not only a crash of the program.
         exec("PRAGMA synchronous=FULL");
-        // A larger page cache keeps a big catalogue's hot pages in memory (64 MB).
-        exec("PRAGMA cache_size=-65536");
+        // Page cache per connection: 16 MB holds the search indexes' hot pages
+        // of a million-product catalogue; the rest comes from the system's
+        // file cache, so that the program stays small with several connections.
+        exec("PRAGMA cache_size=-16384");
     } catch (const DbError& e) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

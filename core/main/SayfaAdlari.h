@@ -29,6 +29,15 @@ inline constexpr QLatin1String btnKampanya{"btnKampanya"};
 inline constexpr QLatin1String btnSanalPos{"btnSanalPos"};
 inline constexpr QLatin1String btnIade{"btnIade"};
 inline constexpr QLatin1String btnTaccat{"btnTaccat"};
+// ---- watch list and the auxiliary dialogs (lead)
+inline constexpr QLatin1String btnTakipDenetle{"btnTakipDenetle"};
+inline constexpr QLatin1String btnIstekSikayet{"btnIstekSikayet"};
+inline constexpr QLatin1String RzToolButton1{"RzToolButton1"};  // "Kısayol Tuşları"
+inline constexpr QLatin1String btnHelp{"btnHelp"};
+inline constexpr QLatin1String btnRemoteDesktop{"btnRemoteDesktop"};
+inline constexpr QLatin1String cxImage2{"cxImage2"};  // the chat link on the representative card
+inline constexpr QLatin1String ackCalculator{"ackCalculator"};
+// ---- end of watch list and the auxiliary dialogs
 
 // Actions of the main window.
 inline constexpr QLatin1String actTemizle{"actTemizle"};

@@ -4,7 +4,7 @@
 
 namespace finans {
 
-Rapor krediKartiMakbuzu(const db::DataSet& m, int satir, const QString& firmaUnvan) {
+Rapor krediKartiMakbuzu(const db::DataSet& m, int satir, const QString& firmaUnvan, const QString& firmaWeb) {
     Rapor r;
     const auto alan = [&](const char* ad) {
         return m.hasField(QLatin1String(ad)) ? m.value(satir, QLatin1String(ad)) : QVariant();
@@ -30,7 +30,8 @@ Rapor krediKartiMakbuzu(const db::DataSet& m, int satir, const QString& firmaUnv
         QStringLiteral("<p>Bu işlem ile %1 TL lik tutar %2 Taksit ile ilgili cari tarafından %3 Ip Adresinden Bağlanılarak "
                        "%4 adına kredi kartı ile ödenmiştir.</p>")
             .arg(k("TUTAR"), k("TAKSITSAYISI"), k("IPADRES"), unvan) +
-        QStringLiteral("<p><b>%1</b></p>").arg(unvan) +
+        QStringLiteral("<p><b>%1</b>%2</p>")
+            .arg(unvan, firmaWeb.isEmpty() ? QString() : QStringLiteral("<br>") + Rapor::kacis(firmaWeb)) +
         QStringLiteral("<br><h3 align=\"center\">(MUAFAKATNAME)</h3><h3 align=\"center\">KREDİ KARTI İLE ÖDEME BİLDİRİMİ </h3>"
                        "<p>Yukarıda bilgileri yazılı kredi kartı ile yapılan ödemenin, kart sahibinin bilgisi ve onayı ile "
                        "%1 nezdindeki cari hesabıma mahsup edilmesini; bu ödemeye ilişkin her türlü itirazın tarafımca "

@@ -223,6 +223,7 @@ void TtabSanalPOS::grdPosMakbuzViewDblClick() { mmPosMakbuzClick(); }
 void TtabSanalPOS::mmPosMakbuzClick() {
     const int satir = grdPosMakbuz->aktifVeriSatiri();
     if (grdPosMakbuz->kayitSayisi() == 0 || satir < 0) return;
-    finans::raporGoster(finans::krediKartiMakbuzu(grdPosMakbuz->veri(), satir, Properties().FirmaUnvan),
+    const TProperties& p = Properties();
+    finans::raporGoster(finans::krediKartiMakbuzu(grdPosMakbuz->veri(), satir, p.FirmaUnvan, p.kurulum().firmaWeb),
                         QStringLiteral("Kredi Kartı Makbuzu"));
 }

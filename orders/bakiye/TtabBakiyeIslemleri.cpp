@@ -128,8 +128,9 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     btnSiparisIrsaliye = dugme(this, "btnSiparisIrsaliye", QStringLiteral("Sipariş İrsaliyeleştirme"));
     btnMuadil = dugme(this, "btnMuadil", QStringLiteral("Muadil Ürün Tanımlama"));
     btnTamamlayici = dugme(this, "btnTamamlayici", QStringLiteral("Tamamlayıcı Ürün Tanımlama"));
+    btnRobot = dugme(this, "btnRobot", QStringLiteral("Robot Kelime Kayıtları"));
     const QList<QPushButton*> dugmeler = {btnSiparisKapatma, btnMarkaSiparisKapatma, btnSiparisIrsaliye, btnMuadil,
-                                          btnTamamlayici};
+                                          btnTamamlayici, btnRobot};
     for (int i = 0; i < dugmeler.size(); ++i) {
         dugmeler[i]->setMinimumWidth(240);
         g->addWidget(dugmeler[i], i, 0);
@@ -154,5 +155,8 @@ TtabIslemler::TtabIslemler(QWidget* parent) : QWidget(parent) {
     });
     connect(btnTamamlayici, &QPushButton::clicked, this, [] {
         if (MainContext* c = mainContext()) c->tamamlayiciTanimlama();
+    });
+    guvenliBagla(btnRobot, &QPushButton::clicked, this, [] {
+        if (MainContext* c = mainContext()) c->robotKelimeKayitlari();
     });
 }

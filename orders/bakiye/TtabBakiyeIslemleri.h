@@ -41,6 +41,7 @@ public:
     QPushButton* btnSiparisIrsaliye = nullptr;
     QPushButton* btnMuadil = nullptr;
     QPushButton* btnTamamlayici = nullptr;
+    QPushButton* btnRobot = nullptr;  // "Robot Kelime Kayıtları"
 
 private:
     QVBoxLayout* bolumler_ = nullptr;

@@ -19,6 +19,7 @@
 #include "core/errors/HataYakala.h"
 #include "core/login/Oturum.h"
 #include "core/login/TProgramUser.h"
+#include "core/main/SayfaKayit.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Excel.h"
 #include "core/ui/Grid.h"
@@ -47,6 +48,11 @@ TtabSiparis::TtabSiparis(MainContext* ctx, QWidget* parent) : QWidget(parent), c
     pgcSiparis->addTab(tabOnaylanmis, QStringLiteral("Onaylanmış Siparişler"));
     pgcSiparis->addTab(tab_SiparisBakiye, QStringLiteral("Sipariş Bakiyeleri"));
     v->addWidget(pgcSiparis);
+    // Sub-pages of other subsystems (the watch list), after the page's own.
+    if (ctx)
+        for (const AltSayfaTanimi& a : SayfaKayit::ortak().altSayfalar(objectName()))
+            if (a.olustur)
+                if (QWidget* w = a.olustur(*ctx, pgcSiparis)) pgcSiparis->addTab(w, a.baslik);
 
     ppSiparis = new QMenu(this);
     ppSiparis->setObjectName(QStringLiteral("ppSiparis"));
@@ -145,6 +151,10 @@ QWidget* TtabSiparis::bakiyeSayfasi() {
         };
     };
     connect(mnSiparisBakiyeExcel, &QAction::triggered, this, guvenli([this] { mnSiparisBakiyeExcelClick(); }));
+    connect(mmBakiyeTakipListesineEkle, &QAction::triggered, this, guvenli([this] {
+        if (ctx_ && bakiyeVar())
+            ctx_->takipListesineEkle(bakiyeStokKodu(), grdSiparisBakiye->deger(QStringLiteral("STOK_ADI")).toString());
+    }));
     connect(btnSiparisGetir, &QPushButton::clicked, this, guvenli([this] { btnSiparisGetirClick(); }));
     connect(grdSiparisBakiye, &ui::Grid::ciftTiklandi, this, [this, guvenli](int satir, int sutun) {
         guvenli([this, satir, sutun] { grdSiparisBakiyeViewCellDblClick(satir, sutun); })();

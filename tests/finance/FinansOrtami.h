@@ -54,6 +54,7 @@ public:
         k.motor = QStringLiteral("sqlite");
         k.klasor = db.folder();
         k.eBelgeAdresi = eBelgeTabani;
+        k.firmaWeb = QStringLiteral("www.dorvelan.example.test");
         props = std::make_unique<TProperties>(k);
         props->MusteriID = QStringLiteral("M 42");
         props->FirmaUnvan = QStringLiteral("DORVELAN OTOMOTİV A.Ş.");

@@ -234,10 +234,10 @@ TEST(Finans, BabsBanksAndPointsPages) {
         EXPECT_DOUBLE_EQ(b.value(i, QStringLiteral("NETTOPLAM")).toDouble(), tip == QLatin1String("BS") ? 300 : 50);
     }
 
-    // The sales-support page lists every customer.
-    TtabBABSFull tum;
-    tum.btnBABS->click();
-    EXPECT_EQ(tum.grdBABS->kayitSayisi(), 3);
+    // All customers means all the user may see: a customer's program gets his own rows.
+    TtabBABSFull kendi;
+    kendi.btnBABS->click();
+    EXPECT_EQ(kendi.grdBABS->kayitSayisi(), 2);
 
     s->pgcFinans->setCurrentWidget(s->tabBankaHesaplari);
     ASSERT_EQ(s->grdBanka->kayitSayisi(), 2);
@@ -257,6 +257,14 @@ TEST(Finans, BabsBanksAndPointsPages) {
     s->pgcFinans->setTabVisible(s->pgcFinans->indexOf(s->tabCariHareket), false);
     s->finansAc();
     EXPECT_EQ(s->pgcFinans->currentWidget(), s->tabBankaHesaplari);
+
+    // The sales-support page lists every customer.
+    o.sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, KULLANICITIPI) VALUES ('DESTEK', '', 2)");
+    DataListeModul().dbSirket.close();
+    DataListeModul().dbSirket.open(o.db.info(QStringLiteral("DESTEK.t1.v1")));
+    TtabBABSFull tum;
+    tum.btnBABS->click();
+    EXPECT_EQ(tum.grdBABS->kayitSayisi(), 3);
 }
 
 TEST(MusteriBilgi, RepresentativesSeeTheSelectedCustomer) {

@@ -13,6 +13,7 @@
 #include "Ortam.h"
 #include "core/db/DbError.h"
 #include "orders/aktarim/AktarimOrtami.h"
+#include "support/ScriptedDialogs.h"
 
 namespace guven {
 namespace {
@@ -120,6 +121,113 @@ private:
     std::unique_ptr<AktarimOrtami> ortam_;
 };
 const CokmeYoluKaydi aktarimYolu("aktarim", [] { return std::make_unique<Aktarim>(); });
+
+// ---- the order detail window's "Netsis'e Aktar", killed in the middle: a
+// waiting order, then its transfer from the detail window, over and over
+
+aktarim::DetayIstegi detayIstegi(int no) {
+    aktarim::DetayIstegi i;
+    i.siparisNo = no;
+    i.seri = QStringLiteral("A");
+    i.seriOtomatik = true;
+    i.tarih = QDate(2026, 12, 21);
+    i.yanit = QStringLiteral("Depoya iletildi");
+    return i;
+}
+
+int yeniBekleyenSiparis(db::Connection& c) {
+    c.beginTransaction();
+    c.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, SEVKTIPI, SEVKFIRMA, SUBE_KODU, "
+                             "onaylanmis, kilitli) VALUES ('C200', 'C200', 'BVAR', 'KARGO', '0', 'H', 'H')"));
+    const int no = c.scalar(QStringLiteral("SELECT max(siparis_no) FROM tb_siparis")).toInt();
+    c.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, "
+                             "cari_kodu, DEPO_KODU) VALUES (:N, 'FLT200', 2, 120, 20, 'C200', 1)"),
+              {{QStringLiteral("N"), no}});
+    c.commit();
+    return no;
+}
+
+int detayAktarimCocugu(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    ScriptedDialogs mesajlar;  // the success message goes nowhere
+    Onaylar onay(a.at(1));
+    const qint64 son = simdiMs() + 30000;
+    while (simdiMs() < son) {
+        // An order a killed transfer left waiting goes first, as a user would retry it.
+        const QList<int> kalan = bekleyenler(*c);
+        const int no = kalan.isEmpty() ? yeniBekleyenSiparis(*c) : kalan.first();
+        if (!aktarim::detayAktar(*c, detayIstegi(no), ayar(a.at(0))).aktarildi) return 5;
+        onay.onayla(no);
+    }
+    return 0;
+}
+const CocukKaydi detayAktarimKaydi("detay_aktarim", detayAktarimCocugu);
+
+class DetayAktarim : public CokmeYolu {
+public:
+    QString cocuk() const override { return QStringLiteral("detay_aktarim"); }
+    int turSayisi() const override { return 12; }
+    int enUzunBeklemeUs() const override { return 60000; }
+    void hazirla(const QString&) override { ortam_ = std::make_unique<AktarimOrtami>(); }
+    QStringList argumanlar() override { return {ortam_->db.path()}; }
+    void denetle(const QList<qint64>& onaylar) override {
+        const QString dosya = ortam_->db.path();
+        ASSERT_EQ(butunluk(dosya), QStringLiteral("ok"));
+        auto c = baglan(dosya);
+        const QString bozuk = belgeBozuklugu(*c, true);
+        ASSERT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
+        for (qint64 no : onaylar)
+            ASSERT_EQ(c->scalar(QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :N"),
+                                {{QStringLiteral("N"), no}}).toString(), QStringLiteral("E"))
+                << "acknowledged transfer of order " << no << " lost";
+        ASSERT_LE(bekleyenler(*c).size(), 1) << "more than the order under way is left waiting";
+    }
+
+private:
+    std::unique_ptr<AktarimOrtami> ortam_;
+};
+const CokmeYoluKaydi detayAktarimYolu("detay_aktarim", [] { return std::make_unique<DetayAktarim>(); });
+
+// ---- one order transferred from the detail window by four users at once
+
+int ayniSiparisiDetaydanAktar(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    ScriptedDialogs mesajlar;
+    beklemeyeKadar(a.at(3).toLongLong());
+    try {
+        const bool aktarildi = aktarim::detayAktar(*c, detayIstegi(a.at(1).toInt()), ayar(a.at(0))).aktarildi;
+        return aktarildi ? 10 : 11;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "detail transfer worker: %s\n", e.what());
+        return 4;
+    }
+}
+const CocukKaydi ayniSiparisiDetaydanAktarKaydi("ayni_siparisi_detaydan_aktar", ayniSiparisiDetaydanAktar);
+
+TEST(EszamanliAktarim, AyniSiparisiDetaydanAktaranlardanBiriAktarir) {
+    AktarimOrtami ortam;
+    for (int tur = 0; tur < 3; ++tur) {
+        const int no = ortam.siparis(YeniSiparis{});
+        const qint64 basla = simdiMs() + 400;
+        std::vector<pid_t> pidler;
+        for (int i = 0; i < 4; ++i)
+            pidler.push_back(cocukBaslat(QStringLiteral("ayni_siparisi_detaydan_aktar"),
+                                         {ortam.db.path(), QString::number(no), QString::number(i),
+                                          QString::number(basla)}));
+        int aktaran = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int kod = bekle(pidler[i], 60000);
+            EXPECT_TRUE(kod == 10 || kod == 11) << "worker " << i << " failed";
+            aktaran += kod == 10;
+        }
+        EXPECT_EQ(aktaran, 1) << "order " << no;
+    }
+    EXPECT_EQ(butunluk(ortam.db.path()), QStringLiteral("ok"));
+    auto c = baglan(ortam.db.path());
+    EXPECT_TRUE(bekleyenler(*c).isEmpty());
+    const QString bozuk = belgeBozuklugu(*c, false);
+    EXPECT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
+}
 
 // ---- the same twelve orders transferred by four users at once
 

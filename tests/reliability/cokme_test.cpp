@@ -55,7 +55,8 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
 
 INSTANTIATE_TEST_SUITE_P(Yollar, Cokme,
                          ::testing::Values("sepet_ekle", "sepet_tasi", "sifre", "kurulum", "siparis", "aktarim",
-                                           "irsaliye", "iade_istek"),
+                                           "detay_aktarim", "irsaliye", "iade_istek", "takip_aktar",
+                                           "hizli_siparis"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "Cocuk.h"
 #include "Ortam.h"
+#include "catalogue/takip/TakipListesiIslem.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/login/SifreDegistir.h"
@@ -213,6 +214,37 @@ TEST_F(Eszamanli, AyniSepetiSiparisEdenlerdenBiriSiparisAlir) {
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 0);
     const QString bozuk = siparisBozuklugu(*c_, 5);
     EXPECT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
+}
+
+// ---- the arrivals dialog's "Sepete Ekle" on the same ticked entries, by four users at once
+
+constexpr int kTakipSatiri = 40;
+
+int takibiSepeteAktar(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    Kullanici k(0, QStringLiteral("C100"), QStringLiteral("C100"));
+    QList<qint64> anahtarlar;
+    const db::DataSet d = c->select(QStringLiteral("SELECT INCKEYNO FROM tb_stoktakiplistesi"));
+    for (int r = 0; r < d.recordCount(); ++r) anahtarlar << d.value(r, 0).toLongLong();
+    beklemeyeKadar(a.at(2).toLongLong());
+    try {
+        takiplistesi::sepeteAktar(*c, QStringLiteral("C100"), anahtarlar, sepetKimligi());
+    } catch (const db::DbError& e) {
+        return hata("watch list", e);
+    }
+    return 0;
+}
+const CocukKaydi takibiSepeteAktarKaydi("takibi_sepete_aktar", takibiSepeteAktar);
+
+TEST_F(Eszamanli, TakipListesiniAyniAndaAktaranlarHerSatiriBirKezTasir) {
+    for (int j = 0; j < kTakipSatiri; ++j)
+        c_->execute(QStringLiteral("INSERT INTO tb_stoktakiplistesi (CARI_KODU, STOK_KODU, MIKTAR, onay) "
+                                   "VALUES ('C100', :S, :M, 1)"),
+                    {{QStringLiteral("S"), urunKodu(j % 12)}, {QStringLiteral("M"), j + 1}});
+    isciler(QStringLiteral("takibi_sepete_aktar"), {dosya_});
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi")).toInt(), 0);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), kTakipSatiri) << "moved twice or lost";
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(DISTINCT miktar) FROM tb_sepet")).toInt(), kTakipSatiri);
 }
 
 }  // namespace

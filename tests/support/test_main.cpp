@@ -7,7 +7,6 @@
 #include "core/errors/HataYakala.h"
 #include "core/tarayici/Tarayici.h"
 
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
@@ -20,10 +19,11 @@ int main(int argc, char** argv) {
         for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, ayarlar.path());
     // The embedded browser: no GPU on a test machine, and Chromium's sandbox
-    // does not run as root.
+    // runs neither as root nor in containers without user namespaces (the
+    // tests load only pages of their own local servers).
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     tarayici::uygulamaOncesiHazirla();
     QApplication app(argc, argv);
     // Guarded handlers report as in the program.

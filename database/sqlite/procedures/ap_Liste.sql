@@ -31,7 +31,8 @@
 -- in catalogue order (the order in which products were entered); the user
 -- narrows the text to see the rest. Products are chosen through the search
 -- indexes (TB_STOKARAMA, TB_STOKKODARAMA) or the index of the most selective
--- criterion, and prices are computed for the chosen rows only.
+-- criterion, the stock state from its stored, indexed column, and prices are
+-- computed for the chosen rows only.
 
 -- Criteria longer than the program takes (the client's limit) are refused
 -- with a message of their own, not with the engine's pattern errors.
@@ -104,6 +105,7 @@ SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"'
             WHEN :ALTGRUP1 <> '' THEN 'ALT'
             WHEN :ANAGRUP <> '' AND :ANAGRUP <> '%' THEN 'ANA'
             WHEN :YENI <> 0 THEN 'YENI'
+            WHEN :DURUM <> '' THEN 'DURUM'
             ELSE 'TUM' END AS SURUCU;
 
 -- Members of a complementary group, from the quoted list " ('A','B')".
@@ -143,6 +145,8 @@ CREATE TEMP VIEW IF NOT EXISTS liste_uygun AS
 SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
   FROM temp.liste_kriter k, tb_stoksabit s
  WHERE (k.ISPLASIYER <> 0 OR s.AKTIF <> 0)
+   AND (k.DURUM = '' OR s.STOK_DURUM = k.DURUM)
+   AND (k.YENI = 0 OR s.YENI <> 0)
    AND (k.MARKA = '' OR s.MARKA = k.MARKA)
    AND (k.ANAGRUP = '' OR s.KOD_1 LIKE k.ANAGRUP)
    AND (k.ALTGRUP1 = '' OR s.KOD_2 = k.ALTGRUP1)
@@ -154,9 +158,7 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
         OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
    AND (k.MUADIL_ID IS NULL OR s.MUADILID = k.MUADIL_ID)
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
-   AND (k.DURUM = '' OR (SELECT u.STOK_DURUM FROM vw_katalog_urun u WHERE u.STOK_ID = s.STOK_ID) = k.DURUM)
-   AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU))
-   AND (k.YENI = 0 OR s.YENI <> 0);
+   AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU));
 
 CREATE TEMP TABLE IF NOT EXISTS liste_aday (STOK_ID INTEGER PRIMARY KEY, sira INTEGER NOT NULL);
 DELETE FROM temp.liste_aday;
@@ -191,13 +193,19 @@ SELECT u.STOK_ID, 1
 -- The words anywhere in the text of the product, but in the brand only as
 -- the beginning of one of its words: the index finds a word inside any field,
 -- so a product that has a word only inside its brand ("fren" in DORFREN) is
--- left out.
+-- left out. A common word brings a large part of the catalogue: the stock
+-- state and supplier filters are checked first in their own small indexes,
+-- and only the candidates that pass them are read.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 2
   FROM TB_STOKARAMA x
   JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
   JOIN tb_stoksabit s ON s.STOK_ID = u.STOK_ID
  WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
+   AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+                                WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = x.rowid))
+   AND (:MARKA = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_marka
+                                WHERE d.MARKA = :MARKA AND d.STOK_ID = x.rowid))
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
    AND NOT EXISTS (
      SELECT 1 FROM (SELECT CASE length(k.kelime) WHEN 1 THEN ' ' || k.kelime || ' '
@@ -212,7 +220,8 @@ SELECT u.STOK_ID, 2
                   ' ' || ltrim(w.parca)) = 0)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- Without a text the most selective criterion leads.
+-- Without a text the most selective criterion leads; a stock state given
+-- with it is checked in its own index before a product is read.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM temp.liste_uye m
@@ -240,23 +249,40 @@ UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
-   WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA LIMIT :SATIR_SINIRI)
+   WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+                                  WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
+   LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
-   WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1 LIMIT :SATIR_SINIRI)
+   WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+                                  WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
+   LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
-     AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111) LIMIT :SATIR_SINIRI)
+     AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111)
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+                                  WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
+   LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
-   WHERE :SURUCU = 'YENI' AND s.YENI <> 0 LIMIT :SATIR_SINIRI)
+   WHERE :SURUCU = 'YENI' AND s.YENI <> 0
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+                                  WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
+   LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s INDEXED BY ix_stoksabit_durum
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'DURUM' AND s.STOK_DURUM = :DURUM LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM temp.liste_uygun u WHERE :SURUCU = 'TUM' LIMIT :SATIR_SINIRI);

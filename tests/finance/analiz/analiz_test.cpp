@@ -113,16 +113,16 @@ TEST_F(Analiz, UrunRaporlari) {
     // Best sellers: B 10, A 2 - 1 returned, C 1 (ties by code); the purchase is no sale.
     EXPECT_EQ(satirlar(analiz::cokSatan(c1, "C1"), {"stok_kodu", "SATIS_MIKTARI"}),
               (Satirlar{{"B", "10.00"}, {"A", "1.00"}, {"C", "1.00"}}));
-    // Nothing went out for 30 days: B never, C 40 days ago; the most money tied up first.
+    // Nothing went out for 30 days: B never, C 40 days ago; the largest balance first.
     EXPECT_EQ(satirlar(analiz::hareketsizStok(c1, "C1", 30), {"stok_kodu", "stok_bakiye"}),
-              (Satirlar{{"C", "10.00"}, {"B", "20.00"}}));
-    EXPECT_EQ(satirlar(analiz::hareketsizStok(c1, "C1", 3), {"stok_kodu"}), (Satirlar{{"C"}, {"B"}, {"D"}}));
+              (Satirlar{{"B", "20.00"}, {"C", "10.00"}}));
+    EXPECT_EQ(satirlar(analiz::hareketsizStok(c1, "C1", 3), {"stok_kodu"}), (Satirlar{{"B"}, {"C"}, {"D"}}));
     EXPECT_EQ(satirlar(analiz::fiyatiDegisen(c1, "C1", 10), {"stok_kodu", "FIAT1", "LISTE_FIAT"}),
               (Satirlar{{"B", "45.00", "50.00"}}));
     EXPECT_EQ(analiz::fiyatiDegisen(c1, "C1", 30).recordCount(), 2);
-    // At or below the minimum, the largest shortage first, with what is open on orders.
+    // At or below the minimum, the highest minimum first, with what is open on orders.
     EXPECT_EQ(satirlar(analiz::kritikStok(destek()), {"stok_kodu", "STOK_BAKIYE", "asgari_stok", "STOK_MUSSIPMIK"}),
-              (Satirlar{{"D", "3.00", "5.00", "0.00"}, {"C", "10.00", "10.00", "0.00"}}));
+              (Satirlar{{"C", "10.00", "10.00", "0.00"}, {"D", "3.00", "5.00", "0.00"}}));
     EXPECT_THROW(analiz::cokSatan(c1, "C3"), db::DbError);
 }
 

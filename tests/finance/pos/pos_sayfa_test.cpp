@@ -159,7 +159,8 @@ TEST(SanalPos, ReceiptsListAndPrintedReceipt) {
     EXPECT_EQ(r.degiskenler.value(QStringLiteral("KARTNO")), QStringLiteral("4543 60** **** 1177"));
     EXPECT_EQ(r.degiskenler.value(QStringLiteral("CARI_ISIM")), QStringLiteral("Demir Otomotiv"));
     for (const char* metin : {"Kredi Kartı Makbuzu", "PROVİZYON NO", "P-12", "10.0.0.8 Ip Adresinden Bağlanılarak",
-                              "(MUAFAKATNAME)", "KREDİ KARTI İLE ÖDEME BİLDİRİMİ", "DORVELAN OTOMOTİV A.Ş."})
+                              "(MUAFAKATNAME)", "KREDİ KARTI İLE ÖDEME BİLDİRİMİ", "DORVELAN OTOMOTİV A.Ş.",
+                              "www.dorvelan.example.test"})
         EXPECT_TRUE(r.baslikHtml.contains(QString::fromUtf8(metin))) << metin;
     QTemporaryDir d;
     EXPECT_TRUE(r.pdfYaz(d.filePath(QStringLiteral("makbuz.pdf"))));
