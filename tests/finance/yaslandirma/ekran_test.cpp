@@ -250,4 +250,30 @@ TEST_F(YaslandirmaEkrani, VisitDialog) {
     EXPECT_EQ(say("SELECT count(*) FROM TB_ZIYARET"), 1);
 }
 
+// A visit of an earlier day opened from the list: a collection saved there is
+// recorded under today and so is not in that day's list after the reload;
+// the visit row is saved without a question.
+TEST_F(YaslandirmaEkrani, EarlierVisitFromTheList) {
+    o.plasiyerOl();
+    o.db.connection().execute(QStringLiteral("INSERT INTO TB_ZIYARET (cari_kod, tarih, giristarih, cikistarih, notlar)"
+                                             " VALUES ('C100', :T, :T, :T, 'Eski')"),
+                              {{QStringLiteral("T"), gun(-3) + QStringLiteral(" 00:00:00")}});
+    TfrmTahsilat f;
+    f.fCariKod = QStringLiteral("C100");
+    f.fCariIsim = QStringLiteral("Demir Otomotiv");
+    f.fdate = QDateTime(QDate::currentDate().addDays(-3), QTime());
+    f.FormShow();
+    EXPECT_FALSE(f.yeniZiyaret());
+    EXPECT_EQ(f.edtNotlar->text(), QStringLiteral("Eski"));
+    f.cmbTahsilatSekli->setCurrentText(QStringLiteral("Nakit"));
+    f.numMiktar->setText(QStringLiteral("-250"));
+    f.btnKaydetClick();
+    EXPECT_EQ(f.grdTahsilat->kayitSayisi(), 0);
+    EXPECT_EQ(say("SELECT count(*) FROM TB_TAHSILATLISTESI WHERE date(TL_TARIH) = date('now', 'localtime')"), 1);
+    f.edtNotlar->setText(QStringLiteral("Yeni not"));
+    f.accept();
+    EXPECT_TRUE(o.dialoglar.questions.isEmpty());
+    EXPECT_EQ(say("SELECT count(*) FROM TB_ZIYARET WHERE notlar = 'Yeni not'"), 1);
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "core/login/TProgramUser.h"
 #include "core/ui/Grid.h"
 #include "messages/yardimci/HesapMakinesi.h"
+#include "core/tarayici/SistemTarayici.h"
 #include "messages/yardimci/TfrmRobot.h"
+#include "messages/yardimci/YardimciKayit.h"
 #include "messages/yardimci/YardimciIslem.h"
 #include "messages/yardimci/YardimciPencereler.h"
 #include "support/ScriptedDialogs.h"
@@ -233,6 +235,24 @@ TEST_F(YardimciVeri, IstekOneri) {
     EXPECT_THROW(yardimci::istekGonder(DataListeModul().dbSirket, QStringLiteral("C2"), QStringLiteral("C1"), QStringLiteral("x")),
                  db::DbError);
     EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM TB_ISTEKSIKAYET")), 1);
+}
+
+TEST_F(YardimciVeri, SohbetBaglantisiTemsilcininNumarasiylaAcilir) {
+    db.connection().execute(QStringLiteral("INSERT INTO TB_PLSKAYIT (KOD, ACIKLAMA, CEPTEL) VALUES ('P1','AHMET','0532 410 10 20')"));
+    user.CariPlasiyerKodu = QStringLiteral("P1");
+    QStringList acilan;
+    const tarayici::AdresAcici onceki = tarayici::adresAcici();
+    tarayici::adresAcici() = [&](const QUrl& u) {
+        acilan << u.toString();
+        return true;
+    };
+    for (const char* taban : {"https://wa.example", "javascript:alert(1)", ""}) {
+        props.mesajlasmaAdresi = QLatin1String(taban);
+        cxImage2Click();
+    }
+    tarayici::adresAcici() = onceki;
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("https://wa.example/send?phone=905324101020")});
+    EXPECT_TRUE(dlg.messages.isEmpty());  // nothing is reported
 }
 
 }  // namespace
