@@ -110,6 +110,7 @@ IF OBJECT_ID(N'dbo.tb_ayarlar', N'U') IS NULL
         [PROGRAMPLASIYER_ISPASSIVE] int NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPLASIYER_ISPASSIVE] DEFAULT (0),
         [PROGRAMPASSIVE_MESSAGE] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPASSIVE_MESSAGE] DEFAULT (N''),
         [NAKLIYE_TUTAR] float NOT NULL CONSTRAINT [DF_tb_ayarlar_NAKLIYE_TUTAR] DEFAULT (0),
+        [WHATSAPP_ADRES] nvarchar(max) NOT NULL CONSTRAINT [DF_tb_ayarlar_WHATSAPP_ADRES] DEFAULT (N'https://api.whatsapp.com'),
         [OZEL_YASLANDIRMA] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_OZEL_YASLANDIRMA] DEFAULT (N'H'),
         CONSTRAINT [PK_tb_ayarlar] PRIMARY KEY ([ID])
     );
@@ -309,6 +310,8 @@ GO
 IF COL_LENGTH(N'dbo.tb_ayarlar', N'PROGRAMPASSIVE_MESSAGE') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [PROGRAMPASSIVE_MESSAGE] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_PROGRAMPASSIVE_MESSAGE] DEFAULT (N'');
 GO
 IF COL_LENGTH(N'dbo.tb_ayarlar', N'NAKLIYE_TUTAR') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [NAKLIYE_TUTAR] float NOT NULL CONSTRAINT [DF_tb_ayarlar_NAKLIYE_TUTAR] DEFAULT (0);
+GO
+IF COL_LENGTH(N'dbo.tb_ayarlar', N'WHATSAPP_ADRES') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [WHATSAPP_ADRES] nvarchar(max) NOT NULL CONSTRAINT [DF_tb_ayarlar_WHATSAPP_ADRES] DEFAULT (N'https://api.whatsapp.com');
 GO
 IF COL_LENGTH(N'dbo.tb_ayarlar', N'OZEL_YASLANDIRMA') IS NULL ALTER TABLE dbo.[tb_ayarlar] ADD [OZEL_YASLANDIRMA] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_ayarlar_OZEL_YASLANDIRMA] DEFAULT (N'H');
 GO
@@ -977,8 +980,9 @@ IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
         [YENI] int NOT NULL CONSTRAINT [DF_tb_stoksabit_YENI] DEFAULT (0),
         [AKTIF] int NOT NULL CONSTRAINT [DF_tb_stoksabit_AKTIF] DEFAULT (1),
         [KAYIT_TARIHI] datetime NOT NULL CONSTRAINT [DF_tb_stoksabit_KAYIT_TARIHI] DEFAULT (GETDATE()),
+        [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK'),
         CONSTRAINT [PK_tb_stoksabit] PRIMARY KEY ([STOK_ID]),
-        CONSTRAINT [UQ_tb_stoksabit_10] UNIQUE ([STOK_KODU])
+        CONSTRAINT [UQ_tb_stoksabit_12] UNIQUE ([STOK_KODU])
     );
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_KODU') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_KODU] nvarchar(100) NULL;
@@ -1077,6 +1081,14 @@ IF COL_LENGTH(N'dbo.tb_stoksabit', N'AKTIF') IS NULL ALTER TABLE dbo.[tb_stoksab
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'KAYIT_TARIHI') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KAYIT_TARIHI] datetime NOT NULL CONSTRAINT [DF_tb_stoksabit_KAYIT_TARIHI] DEFAULT (GETDATE());
 GO
+IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_DURUM') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK');
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_durum] ON dbo.[tb_stoksabit] ([STOK_DURUM]);
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_kritik' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_kritik] ON dbo.[tb_stoksabit] ([ASGARI_STOK], [STOK_KODU]) WHERE ASGARI_STOK > 0;
+GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_fiyatdegisim' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
     CREATE INDEX [ix_stoksabit_fiyatdegisim] ON dbo.[tb_stoksabit] ([FIYAT_DEGISIM_TARIHI]) WHERE FIYAT_DEGISIM_TARIHI IS NOT NULL;
 GO
@@ -1152,6 +1164,9 @@ GO
 IF COL_LENGTH(N'dbo.TB_STOKBAKIYE', N'SON_GIRIS_TARIHI') IS NULL ALTER TABLE dbo.[TB_STOKBAKIYE] ADD [SON_GIRIS_TARIHI] datetime NULL;
 GO
 IF COL_LENGTH(N'dbo.TB_STOKBAKIYE', N'SON_CIKIS_TARIHI') IS NULL ALTER TABLE dbo.[TB_STOKBAKIYE] ADD [SON_CIKIS_TARIHI] datetime NULL;
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stokbakiye_toplam' AND object_id = OBJECT_ID(N'dbo.TB_STOKBAKIYE'))
+    CREATE INDEX [ix_stokbakiye_toplam] ON dbo.[TB_STOKBAKIYE] ([None]);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stokbakiye_giris' AND object_id = OBJECT_ID(N'dbo.TB_STOKBAKIYE'))
     CREATE INDEX [ix_stokbakiye_giris] ON dbo.[TB_STOKBAKIYE] ([SON_GIRIS_TARIHI]) WHERE SON_GIRIS_TARIHI IS NOT NULL;
