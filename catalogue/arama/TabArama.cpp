@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,6 +33,7 @@
 #include "core/login/TProgramUser.h"
 #include "core/urun/UrunGorunum.h"
 #include "core/util/SayiBicimi.h"
+#include "core/util/Metin.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ void TTabArama::kriterSeridiniKur() {
     edtHizliArama->installEventFilter(this);
     // Typed text is forced to upper case, Turkish letters included (i -> İ).
     connect(edtHizliArama, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString ust = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(t);
+        const QString ust = TurkceBuyukHarf(t);
         if (ust != t) {
             const int pos = edtHizliArama->cursorPosition();
             edtHizliArama->setText(ust);

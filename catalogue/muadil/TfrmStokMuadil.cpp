@@ -21,7 +21,7 @@ namespace {
 // Upper-case as typed (the edit boxes' character case).
 void buyukHarf(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString u = QLocale(QLocale::Turkish).toUpper(t);
+        const QString u = TurkceBuyukHarf(t);
         if (u != t) {
             const int p = e->cursorPosition();
             e->setText(u);

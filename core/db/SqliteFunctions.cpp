@@ -15,7 +15,9 @@
 
 #include <cmath>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <cerrno>
 #include <csignal>
 #endif
@@ -393,7 +395,12 @@ void afBaglantiCanli(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const bool alive = pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
     sqlite3_result_int(ctx, alive ? 1 : 0);
 #else
-    sqlite3_result_int(ctx, 1);
+    // A process that exists but is not ours to open (access denied) runs still.
+    const DWORD pid = static_cast<DWORD>(sqlite3_value_int64(argv[1]));
+    HANDLE h = pid > 0 ? OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid) : nullptr;
+    bool alive = h ? WaitForSingleObject(h, 0) == WAIT_TIMEOUT : GetLastError() == ERROR_ACCESS_DENIED;
+    if (h) CloseHandle(h);
+    sqlite3_result_int(ctx, alive ? 1 : 0);
 #endif
 }
 

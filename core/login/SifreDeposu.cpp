@@ -14,6 +14,12 @@
 
 #ifdef SIPARIS_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
+#define SIPARIS_GIZLI_DEPO 1
+#elif defined(Q_OS_WIN)
+// Without QtKeychain the Windows credential store is used directly.
+#include <windows.h>
+#include <wincred.h>
+#define SIPARIS_GIZLI_DEPO 1
 #endif
 
 namespace sifredeposu {
@@ -148,6 +154,34 @@ void keychainSil(const QString& hesap) {
     job.setKey(hesap);
     isiBitir(job);
 }
+#elif defined(Q_OS_WIN)
+// A generic credential of this user on this machine, named after the account.
+std::wstring kimlikAdi(const QString& hesap) { return (kServis + QLatin1Char('/') + hesap).toStdWString(); }
+
+bool keychainYaz(const QString& hesap, const QString& sifre) {
+    std::wstring ad = kimlikAdi(hesap);
+    std::wstring kullanici = hesap.toStdWString();
+    QByteArray veri = sifre.toUtf8();
+    CREDENTIALW c{};
+    c.Type = CRED_TYPE_GENERIC;
+    c.TargetName = ad.data();
+    c.UserName = kullanici.data();
+    c.CredentialBlobSize = DWORD(veri.size());
+    c.CredentialBlob = reinterpret_cast<LPBYTE>(veri.data());
+    c.Persist = CRED_PERSIST_LOCAL_MACHINE;
+    return CredWriteW(&c, 0) != FALSE;
+}
+
+QString keychainOku(const QString& hesap, bool* ok) {
+    PCREDENTIALW c = nullptr;
+    *ok = CredReadW(kimlikAdi(hesap).c_str(), CRED_TYPE_GENERIC, 0, &c) != FALSE;
+    if (!*ok) return {};
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(c->CredentialBlob), int(c->CredentialBlobSize));
+    CredFree(c);
+    return s;
+}
+
+void keychainSil(const QString& hesap) { CredDeleteW(kimlikAdi(hesap).c_str(), CRED_TYPE_GENERIC, 0); }
 #endif
 
 }  // namespace
@@ -165,12 +199,12 @@ void anahtarligiKullan(bool kullan) { keychainAcik() = kullan; }
 
 QString sakla(const QString& hesap, const QString& sifre) {
     if (sifre.isEmpty()) {
-#ifdef SIPARIS_HAVE_KEYCHAIN
+#ifdef SIPARIS_GIZLI_DEPO
         if (keychainAcik()) keychainSil(hesap);
 #endif
         return {};
     }
-#ifdef SIPARIS_HAVE_KEYCHAIN
+#ifdef SIPARIS_GIZLI_DEPO
     if (keychainAcik() && keychainYaz(hesap, sifre)) return kKeychainOnEki + hesap;
 #endif
     return dosyaIleSifrele(hesap, sifre);
@@ -179,7 +213,7 @@ QString sakla(const QString& hesap, const QString& sifre) {
 QString oku(const QString& hesap, const QString& deger) {
     if (deger.isEmpty()) return {};
     if (deger.startsWith(kKeychainOnEki)) {
-#ifdef SIPARIS_HAVE_KEYCHAIN
+#ifdef SIPARIS_GIZLI_DEPO
         bool ok = false;
         if (keychainAcik()) {
             const QString s = keychainOku(deger.mid(kKeychainOnEki.size()), &ok);

@@ -7,7 +7,9 @@
 // readable form. In order of preference:
 //   "kc:<account>"  the password lives in the operating system's secret
 //                   store (QtKeychain: Secret Service, KWallet, the Windows
-//                   credential store, the macOS keychain); the ini only names it.
+//                   credential store, the macOS keychain; a Windows build
+//                   without QtKeychain uses the credential store itself); the
+//                   ini only names it.
 //   "ak1:<base64>"  no secret store answers (a server without a desktop
 //                   session): AES-256-GCM with a random per-user key kept in
 //                   the user's own configuration folder, readable by that user

@@ -186,6 +186,11 @@ Grid::Grid(const QString& viewName, QWidget* parent) : QWidget(parent) {
     // A caption wider than its column ends in "..." (its hint holds it whole)
     // instead of being clipped at both ends.
     hh->setTextElideMode(Qt::ElideRight);
+#ifdef Q_OS_WIN
+    // The screens' pixel widths hold there too: the Windows style's smallest
+    // section is wider than the narrow picture and flag columns.
+    hh->setMinimumSectionSize(16);
+#endif
     view_->setSortingEnabled(true);
 
     footer_ = new GridAltBilgi(this);

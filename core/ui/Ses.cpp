@@ -10,6 +10,9 @@
 #ifdef SIPARIS_HAVE_MULTIMEDIA
 #include <QSoundEffect>
 #include <QUrl>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#include <mmsystem.h>
 #endif
 
 namespace ui {
@@ -37,6 +40,12 @@ void varsayilan(const QByteArray& wav) {
         efektler.insert(anahtar, efekt);
     }
     efekt->play();
+#elif defined(Q_OS_WIN)
+    // PlaySound reads the image while it plays: it stays here until the next one.
+    static QByteArray calinan;
+    PlaySoundW(nullptr, nullptr, 0);
+    calinan = wav;
+    PlaySoundW(reinterpret_cast<LPCWSTR>(calinan.constData()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 #else
     (void)wav;
     QApplication::beep();

@@ -9,7 +9,7 @@ namespace ui {
 void sesCal(const QByteArray& wav);
 
 // What sesCal plays through; tests replace it. The default uses Qt
-// Multimedia when the build has it and beeps otherwise.
+// Multimedia when the build has it, PlaySound on Windows, and beeps otherwise.
 using SesCalici = std::function<void(const QByteArray& wav)>;
 SesCalici& sesCalici();
 

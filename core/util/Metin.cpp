@@ -104,3 +104,9 @@ QString ReelCode(const QString& productCode) {
 }
 
 double TimeToMinute(const QTime& time) { return time.hour() * 60.0 + time.minute(); }
+
+QString TurkceBuyukHarf(const QString& text) {
+    QString t = text;
+    t.replace(QChar(u'i'), QChar(u'\u0130'));
+    return t.toUpper();
+}

@@ -24,6 +24,11 @@ QString AramaMetni(const QString& text);
 constexpr int kEnUzunAramaKriteri = 200;
 QString AramaKriteriUzunMesaji();
 
+// Upper case by the Turkish rules (i -> İ, ı -> I) in every build: Qt's
+// QLocale::toUpper follows the language only when Qt has ICU, and the
+// Windows build's Qt has not.
+QString TurkceBuyukHarf(const QString& text);
+
 // Replaces every occurrence of one character, in place.
 void KarakterDegistir(QString& text, QChar character, QChar replacement);
 

@@ -8,6 +8,7 @@
 #include "core/ui/Grid.h"
 #include "core/ui/Isleyici.h"
 #include "messages/yardimci/YardimciIslem.h"
+#include "core/util/Metin.h"
 
 using ui::GridSutun;
 
@@ -16,7 +17,7 @@ namespace {
 // The boxes take upper case as they are typed (Turkish letters included).
 void buyukHarf(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString u = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(t);
+        const QString u = TurkceBuyukHarf(t);
         if (u == t) return;
         const int imlec = e->cursorPosition();
         e->setText(u);

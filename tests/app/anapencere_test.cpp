@@ -294,6 +294,9 @@ TEST_F(AnaPencereTest, BaglantiKontrolBasarisizsaOturumKapanir) {
     EXPECT_TRUE(DataListeModul().dbSirket.isOpen());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows moves no file that is open: the lost database cannot be made this way";
+#endif
     QFile::rename(ortam.db.path(), ortam.db.path() + QStringLiteral(".yok"));
     EXPECT_FALSE(DataListeModul().BaglantiKontrol());
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});

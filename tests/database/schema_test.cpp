@@ -208,7 +208,11 @@ TEST_F(Veritabani, OnlineMusterilerBaglantilardanVePlasiyereGore) {
     // A connection of a process on this host that has ended is not online; one
     // of another host is taken as alive.
     QProcess bitti;
+#ifdef _WIN32
+    bitti.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     bitti.start(QStringLiteral("true"));
+#endif
     ASSERT_TRUE(bitti.waitForStarted());
     const qint64 pid = bitti.processId();
     ASSERT_TRUE(bitti.waitForFinished());

@@ -2,15 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +25,9 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace guven {
 
@@ -41,8 +50,11 @@ std::map<std::string, CocukIsi>& cocukIsleri() {
 }
 
 int cocukCalistir(int argc, char** argv) {
-    // A child never outlives the test that started it.
+#ifndef _WIN32
+    // A child never outlives the test that started it (on Windows the
+    // parent's job object does this).
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
     QCoreApplication app(argc, argv);
     const QStringList all = app.arguments();
     if (all.size() < 3) return 90;
@@ -59,6 +71,107 @@ int cocukCalistir(int argc, char** argv) {
     }
 }
 
+#ifdef _WIN32
+namespace {
+// The exit code a killed child gets; Windows has no signals.
+constexpr DWORD kOldurulduKodu = 0xDEAD;
+
+std::map<pid_t, HANDLE>& kollar() {
+    static std::map<pid_t, HANDLE> k;
+    return k;
+}
+
+// Children belong to a job that ends them when the test program ends.
+HANDLE is() {
+    static HANDLE j = [] {
+        HANDLE h = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION bilgi{};
+        bilgi.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(h, JobObjectExtendedLimitInformation, &bilgi, sizeof bilgi);
+        return h;
+    }();
+    return j;
+}
+
+// One argument as CommandLineToArgvW reads it back.
+QString tirnakla(const QString& a) {
+    if (!a.isEmpty() && !a.contains(QLatin1Char(' ')) && !a.contains(QLatin1Char('"'))) return a;
+    QString out = QStringLiteral("\"");
+    int ters = 0;
+    for (QChar c : a) {
+        if (c == QLatin1Char('\\')) { ++ters; continue; }
+        if (c == QLatin1Char('"')) ters = ters * 2 + 1;
+        out += QString(ters, QLatin1Char('\\')) + c;
+        ters = 0;
+    }
+    return out + QString(ters * 2, QLatin1Char('\\')) + QLatin1Char('"');
+}
+
+int bitir(pid_t pid, DWORD kod) {
+    const auto it = kollar().find(pid);
+    if (it == kollar().end()) return -1;
+    CloseHandle(it->second);
+    kollar().erase(it);
+    return int(kod);
+}
+}  // namespace
+
+pid_t cocukBaslat(const QString& ad, const QStringList& args) {
+    QString satir = tirnakla(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+    for (const QString& a : QStringList{QStringLiteral("--cocuk"), ad} + args) satir += QLatin1Char(' ') + tirnakla(a);
+    std::wstring komut = satir.toStdWString();
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, komut.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return -1;
+    AssignProcessToJobObject(is(), pi.hProcess);
+    CloseHandle(pi.hThread);
+    kollar()[pid_t(pi.dwProcessId)] = pi.hProcess;
+    return pid_t(pi.dwProcessId);
+}
+
+bool oldur(pid_t pid) {
+    const auto it = kollar().find(pid);
+    if (it == kollar().end()) return false;
+    TerminateProcess(it->second, kOldurulduKodu);
+    WaitForSingleObject(it->second, INFINITE);
+    DWORD kod = 0;
+    GetExitCodeProcess(it->second, &kod);
+    return bitir(pid, kod) == int(kOldurulduKodu);
+}
+
+void kendiniOldur() {
+    TerminateProcess(GetCurrentProcess(), kOldurulduKodu);
+    std::abort();
+}
+
+int bekle(pid_t pid, int timeoutMs) {
+    const auto it = kollar().find(pid);
+    if (it == kollar().end()) return -1;
+    if (WaitForSingleObject(it->second, DWORD(timeoutMs)) != WAIT_OBJECT_0) {
+        oldur(pid);
+        return -1;
+    }
+    DWORD kod = 0;
+    GetExitCodeProcess(it->second, &kod);
+    bitir(pid, kod);
+    return kod == kOldurulduKodu ? -1 : int(kod);
+}
+
+Onaylar::Onaylar(const QString& path) {
+    fd_ = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY,
+                   _S_IREAD | _S_IWRITE);
+}
+
+Onaylar::~Onaylar() {
+    if (fd_ >= 0) ::_close(fd_);
+}
+
+void Onaylar::onayla(qint64 deger) {
+    const QByteArray line = QByteArray::number(deger) + '\n';
+    if (::_write(fd_, line.constData(), unsigned(line.size())) != line.size()) std::_Exit(93);
+}
+#else
 pid_t cocukBaslat(const QString& ad, const QStringList& args) {
     std::vector<QByteArray> parts;
     parts.push_back(QCoreApplication::applicationFilePath().toLocal8Bit());
@@ -78,6 +191,11 @@ bool oldur(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void kendiniOldur() {
+    ::raise(SIGKILL);
+    std::abort();
 }
 
 int bekle(pid_t pid, int timeoutMs) {
@@ -106,6 +224,8 @@ void Onaylar::onayla(qint64 deger) {
     const QByteArray line = QByteArray::number(deger) + '\n';
     if (::write(fd_, line.constData(), size_t(line.size())) != line.size()) std::_Exit(93);
 }
+
+#endif
 
 QList<qint64> Onaylar::oku(const QString& path) {
     QList<qint64> out;

@@ -33,6 +33,8 @@ int cocukCalistir(int argc, char** argv);
 pid_t cocukBaslat(const QString& ad, const QStringList& args);
 // SIGKILL and reap; true when the child died of the signal (not on its own).
 bool oldur(pid_t pid);
+// The child's own sudden death, as if killed by the parent.
+[[noreturn]] void kendiniOldur();
 // Waits for the child to end on its own; its exit code, or -1 on a signal or
 // when it did not end within timeoutMs (it is then killed).
 int bekle(pid_t pid, int timeoutMs);

@@ -164,7 +164,7 @@ int irsaliyeCocugu(const QStringList& a) {
         siparisAc(*c, n);
         ++sayac;
         const auto kaydedildi = [&](const QString&) {
-            if (sayac == oldurulecek) ::raise(SIGKILL);
+            if (sayac == oldurulecek) kendiniOldur();
         };
         birlestirme::irsaliyeOlustur(oturum, *c, istek(*c, n), nullptr, kaydedildi);
         onay.onayla(n);
@@ -281,7 +281,7 @@ int yarimIrsaliye(const QStringList& a) {
     auto c = baglan(a.at(0));
     netopenx::NetsisOturumu oturum(bilgi(a.at(0)), giris());
     siparisAc(*c, 1);
-    birlestirme::irsaliyeOlustur(oturum, *c, istek(*c, 1), nullptr, [](const QString&) { ::raise(SIGKILL); });
+    birlestirme::irsaliyeOlustur(oturum, *c, istek(*c, 1), nullptr, [](const QString&) { kendiniOldur(); });
     return 0;
 }
 const CocukKaydi yarimIrsaliyeKaydi("yarim_irsaliye", yarimIrsaliye);

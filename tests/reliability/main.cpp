@@ -11,7 +11,10 @@
 // write path (Cocuk.h) instead of the tests.
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--cocuk") == 0) return guven::cocukCalistir(argc, argv);
+    // Qt for Windows has no offscreen platform: there the tests use the desktop's own.
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -10,7 +10,10 @@
 
 int main(int argc, char** argv) {
     // Tests never need a display; a plain run of the binary works as under ctest.
+    // Qt for Windows has no offscreen platform: there the tests use the desktop's own.
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // Settings written by a test (window state, column widths, registry values)
     // go to a folder of this run, never into the user's own settings.
     QTemporaryDir ayarlar;

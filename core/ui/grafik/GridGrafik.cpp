@@ -1,16 +1,9 @@
 #include "core/ui/grafik/GridGrafik.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QHorizontalBarSeries>
-#include <QHorizontalStackedBarSeries>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
@@ -18,7 +11,16 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#ifdef SIPARIS_HAVE_CHARTS
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLineSeries>
 #include <QValueAxis>
+#endif
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +78,7 @@ QList<GrafikNoktasi> grafikNoktalari(const db::DataSet& d, const QList<int>& sat
 namespace {
 
 // Decimal places of a display mask such as ",0.00;-,0.00".
-int ondalik(const QString& bicim) {
+[[maybe_unused]] int ondalik(const QString& bicim) {
     const QString ilk = bicim.section(QLatin1Char(';'), 0, 0);
     const int nokta = ilk.indexOf(QLatin1Char('.'));
     if (nokta < 0) return 0;
@@ -96,6 +98,7 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     edtFiltre_->setClearButtonEnabled(true);
     edtFiltre_->setMaximumWidth(260);
 
+#ifdef SIPARIS_HAVE_CHARTS
     auto* chart = new QChart;
     chart->setTitle(tanim_.baslik);
     chart->setLocalizeNumbers(true);
@@ -107,11 +110,14 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     chartView_->setObjectName(grid_->objectName() + QStringLiteral("Chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumWidth(320);
+#endif
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     grid_->setParent(splitter_);
     splitter_->addWidget(grid_);
+#ifdef SIPARIS_HAVE_CHARTS
     splitter_->addWidget(chartView_);
+#endif
     splitter_->setStretchFactor(0, 3);
     splitter_->setStretchFactor(1, 2);
 
@@ -164,7 +170,13 @@ void GridGrafik::showEvent(QShowEvent* e) {
     splitter_->setSizes({sol, w - sol});
 }
 
-QChart* GridGrafik::grafik() const { return chartView_->chart(); }
+QChart* GridGrafik::grafik() const {
+#ifdef SIPARIS_HAVE_CHARTS
+    return chartView_->chart();
+#else
+    return nullptr;  // a build without Qt Charts: the grid stands alone
+#endif
+}
 
 void GridGrafik::filtreUygula() {
     const QString f = edtFiltre_->text().trimmed();
@@ -192,6 +204,7 @@ QList<int> GridGrafik::gorunenSatirlar() const {
 
 void GridGrafik::yenile() {
     noktalar_ = grafikNoktalari(grid_->veri(), gorunenSatirlar(), tanim_);
+#ifdef SIPARIS_HAVE_CHARTS
     QChart* c = grafik();
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
@@ -222,6 +235,8 @@ void GridGrafik::yenile() {
         // Categories as an axis of their own, so that days read as days.
         auto* gun = new QBarCategoryAxis;
         gun->append(etiketler);
+        // Slanted, so that a month of days keeps its labels whole.
+        if (etiketler.size() > 6) gun->setLabelsAngle(-60);
         c->addAxis(gun, Qt::AlignBottom);
         c->addAxis(deger, Qt::AlignLeft);
         seri->attachAxis(gun);
@@ -266,12 +281,17 @@ void GridGrafik::yenile() {
     // Room for the value labels past the longest bar.
     deger->setRange(enKucuk, enBuyuk * (tanim_.tur == GrafikTuru::SiraliCubuk ? 1.3 : 1.05));
     deger->applyNiceNumbers();
+#endif
 }
 
 QImage GridGrafik::resim() {
     // The grid as it is shown, with its footer, next to the chart.
     const QPixmap sol = grid_->grab();
+#ifdef SIPARIS_HAVE_CHARTS
     const QPixmap sag = chartView_->grab();
+#else
+    const QPixmap sag;
+#endif
     QImage img(sol.width() + sag.width(), std::max(sol.height(), sag.height()), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);

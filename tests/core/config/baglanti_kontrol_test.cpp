@@ -36,6 +36,9 @@ TEST_F(BaglantiKontrolTest, AHealthyConnectionIsStillClosedAndOpenedAgain) {
 }
 
 TEST_F(BaglantiKontrolTest, ADatabaseThatCannotBeReopenedEndsTheSessionWithOneMessage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows removes no file that is open: the lost database cannot be made this way";
+#endif
     for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(t.path() + QLatin1String(suffix));
     EXPECT_FALSE(modul.BaglantiKontrol());
     ASSERT_EQ(dialogs.messages.size(), 1);

@@ -160,10 +160,19 @@ TEST_F(TPropertiesTest, FormerHostMovesToTheCurrentOne) {
 
 TEST_F(TPropertiesTest, WritesTheClientAliasForTheServerEngine) {
     const TProperties p(kurulum);
+#ifdef _WIN32
+    // The real registry, as the SQL Server client reads it.
+    QSettings reg(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"), QSettings::NativeFormat);
+    if (!reg.isWritable()) GTEST_SKIP() << "HKEY_LOCAL_MACHINE is written by an administrator only";
+#else
     QSettings reg(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("HKEY_LOCAL_MACHINE"),
                   QStringLiteral("SOFTWARE"));
+#endif
     EXPECT_EQ(reg.value(QStringLiteral("Microsoft/MSSQLServer/Client/ConnectTo/db-yeni.test,1533")).toString(),
               QStringLiteral("DBMSSOCN,db-yeni.test,1533"));
+#ifdef _WIN32
+    reg.remove(QStringLiteral("Microsoft/MSSQLServer/Client/ConnectTo/db-yeni.test,1533"));
+#endif
 }
 
 TEST_F(TPropertiesTest, AliasFailureIsIgnoredAndSqliteWritesNone) {

@@ -13,8 +13,22 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+// The small program the updates replace: a script that prints its version.
+#ifdef _WIN32
+#define PROGRAM "program.cmd"
+#define BETIK_BASI "@echo "
+#define SATIR_SONU "\r\n"
+#else
+#define PROGRAM "program.sh"
+#define BETIK_BASI "#!/bin/sh\necho "
+#define SATIR_SONU "\n"
+#endif
+#define BETIK(metin) BETIK_BASI metin SATIR_SONU
 
 using namespace guncelleme;
 
@@ -41,14 +55,14 @@ struct Surum {
     QString ad;
     QByteArray program, veri;
     Tanim tanim(const AnahtarCifti& a) const {
-        Tanim t{QStringLiteral("Dorvelan"), ad, {dosya("program.sh", program), dosya("veri/liste.txt", veri)}, {}};
+        Tanim t{QStringLiteral("Dorvelan"), ad, {dosya(PROGRAM, program), dosya("veri/liste.txt", veri)}, {}};
         EXPECT_TRUE(imzala(t, a.gizli));
         return t;
     }
 };
 
 Surum surum(const char* ad) {
-    return {QString::fromLatin1(ad), QByteArray("#!/bin/sh\necho ") + ad + "\n", QByteArray("veri ") + ad};
+    return {QString::fromLatin1(ad), QByteArray(BETIK_BASI) + ad + SATIR_SONU, QByteArray("veri ") + ad};
 }
 
 TEST(GuncellemeTanimi, SignatureCoversEveryField) {
@@ -127,17 +141,17 @@ struct Klasor {
     QTemporaryDir d;
     QString yol(const QString& g) const { return d.filePath(g); }
     void kur(const Surum& s) {
-        yaz(yol("program.sh"), s.program);
+        yaz(yol(PROGRAM), s.program);
         yaz(yol("veri/liste.txt"), s.veri);
-        QFile::setPermissions(yol("program.sh"), QFile::permissions(yol("program.sh")) | QFile::ExeOwner);
+        QFile::setPermissions(yol(PROGRAM), QFile::permissions(yol(PROGRAM)) | QFile::ExeOwner);
     }
     void hazirla(Uygulayici& u, const Surum& s) {
-        yaz(u.hazirlikYolu({"program.sh", 0, {}}), s.program);
+        yaz(u.hazirlikYolu({PROGRAM, 0, {}}), s.program);
         yaz(u.hazirlikYolu({"veri/liste.txt", 0, {}}), s.veri);
     }
     QByteArray calistir() {
         QProcess p;
-        p.start(yol("program.sh"), {});
+        p.start(yol(PROGRAM), {});
         p.waitForFinished();
         return p.readAllStandardOutput().trimmed();
     }
@@ -166,7 +180,7 @@ TEST(GuncellemeUygulayici, ReplacesTheSetAndRollsBackAFailure) {
     EXPECT_EQ(oku(k.yol("veri/liste.txt")), "veri 1.0");
     QDir(k.yol("veri/liste.txt.guncelleme-eski")).removeRecursively();
     // The staged new program cannot be moved in (it is gone): the old one comes back.
-    QFile::remove(u.hazirlikYolu({"program.sh", 0, {}}));
+    QFile::remove(u.hazirlikYolu({PROGRAM, 0, {}}));
     u.dosyaDegisti = {};
     Tanim eksik = surum("2.0").tanim(a);
     EXPECT_FALSE(u.uygula(eksik, &hata));
@@ -176,12 +190,15 @@ TEST(GuncellemeUygulayici, ReplacesTheSetAndRollsBackAFailure) {
     ASSERT_TRUE(u.uygula(surum("2.0").tanim(a), &hata)) << hata.toStdString();
     EXPECT_EQ(k.calistir(), "2.0");  // still executable
     EXPECT_EQ(oku(k.yol("veri/liste.txt")), "veri 2.0");
-    EXPECT_FALSE(QFileInfo::exists(k.yol("program.sh.guncelleme-eski")));
+    EXPECT_FALSE(QFileInfo::exists(k.yol(PROGRAM ".guncelleme-eski")));
     EXPECT_FALSE(QFileInfo::exists(u.hazirlikKlasoru()));
     EXPECT_TRUE(oku(k.yol("UPDATE.LOG")).contains("2.0 sürümü kuruldu"));
 }
 
 TEST(GuncellemeUygulayici, ACrashInTheMiddleLeavesTheOldProgramAfterTheNextStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the crash is made with fork(), which Windows has not";
+#else
     const AnahtarCifti a = anahtarUret();
     const Tanim t = surum("2.0").tanim(a);
     for (int olum : {0, 1}) {
@@ -210,6 +227,7 @@ TEST(GuncellemeUygulayici, ACrashInTheMiddleLeavesTheOldProgramAfterTheNextStart
         EXPECT_FALSE(QFileInfo::exists(k.yol("guncelleme.jrn")));
         EXPECT_TRUE(Uygulayici::yarimKalaniTamamla(k.d.path()).isEmpty());
     }
+#endif
 }
 
 // --------------------------------------------------------- over FTP
@@ -255,7 +273,7 @@ struct FtpGuncelleme : ::testing::Test {
     }
     // Publishes a version into the server's folder for the brand.
     void yayinla(const Surum& s, const Tanim& t) {
-        yaz(sunucuKok.filePath("Dorvelan/program.sh"), s.program);
+        yaz(sunucuKok.filePath("Dorvelan/" PROGRAM), s.program);
         yaz(sunucuKok.filePath("Dorvelan/veri/liste.txt"), s.veri);
         yaz(sunucuKok.filePath("Dorvelan/guncelleme.json"), tanimYaz(t));
     }
@@ -297,7 +315,7 @@ TEST_F(FtpGuncelleme, FindsDownloadsVerifiesAppliesAndRestarts) {
         if (!dosyalar.contains(d)) dosyalar << d;
         son = al, toplam = top;
     }, &hata)) << hata.toStdString();
-    EXPECT_EQ(dosyalar, (QStringList{"program.sh", "veri/liste.txt"}));
+    EXPECT_EQ(dosyalar, (QStringList{PROGRAM, "veri/liste.txt"}));
     EXPECT_EQ(son, toplam);
     ASSERT_TRUE(g->uygulaVeBaslat(*t, &hata)) << hata.toStdString();
     EXPECT_TRUE(cikildi);
@@ -321,9 +339,9 @@ TEST_F(FtpGuncelleme, NothingIsReplacedWhenAnythingIsWrong) {
         {"kurcalanmış dosya",
          [](FtpGuncelleme& f) {
              f.yayinla(surum("2.0"), surum("2.0").tanim(f.a));
-             yaz(f.sunucuKok.filePath("Dorvelan/program.sh"), "#!/bin/sh\necho kotu\n");
+             yaz(f.sunucuKok.filePath("Dorvelan/" PROGRAM), BETIK("kotu"));
          },
-         "İndirilen dosya doğrulanamadı: program.sh. Güncelleme yapılmadı."},
+         "İndirilen dosya doğrulanamadı: " PROGRAM ". Güncelleme yapılmadı."},
         {"yanlış imza",
          [](FtpGuncelleme& f) { f.yayinla(surum("2.0"), surum("2.0").tanim(anahtarUret())); },
          "Güncelleme tanımının imzası doğrulanamadı; güncelleme yapılmadı."},

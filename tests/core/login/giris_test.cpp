@@ -102,6 +102,9 @@ TEST(Giris, HerSonucKodununMesajiVeDiyalogunDurumu) {
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
+#ifdef _WIN32
+        if (d.hazirla && QLatin1String(d.ad) == QLatin1String("veritabani yok")) continue;  // Windows moves no open file
+#endif
         GirisOrtami ortam;
         if (d.hazirla) d.hazirla(ortam);
         ScriptedDialogs dialogs;

@@ -33,7 +33,9 @@ TEST_F(SifreDeposuTest, SaklananDegerAcikMetinDegilVeGeriOkunur) {
     const QFileInfo anahtar(sifredeposu::anahtarDosyasi());
     ASSERT_TRUE(anahtar.exists());
     EXPECT_EQ(anahtar.size(), 32);
+#ifndef _WIN32  // mode bits are POSIX; on Windows the user's own profile folder holds the key
     EXPECT_EQ(anahtar.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+#endif
 }
 
 TEST_F(SifreDeposuTest, BaskaHesapBaskaAnahtarVeyaBozukDegerCozulmez) {

@@ -26,6 +26,9 @@ namespace {
 class OdbcMotor : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the SQLite ODBC driver of these tests is a Linux library (libsqliteodbc)";
+#endif
         ASSERT_FALSE(sqliteOdbcSurucusu().isEmpty()) << "SQLite ODBC sürücüsü yok (scripts/bootstrap: libsqliteodbc)";
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("odbc.db"));

@@ -15,7 +15,7 @@ using namespace ui;
 
 namespace {
 
-QByteArray unzip(const QString& file, const QString& member) {
+[[maybe_unused]] QByteArray unzip(const QString& file, const QString& member) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, member});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
@@ -52,6 +52,9 @@ struct Liste {
 }  // namespace
 
 TEST(SaveToExcel, WritesVisibleColumnsAllRowsAsNativeCellsUnderTheXlsxName) {
+#ifdef _WIN32
+    GTEST_SKIP() << "reads the workbook back with the unzip program, which Windows has not";
+#endif
     QTemporaryDir dir;
     Liste l;
     l.grid.model()->sort(0, Qt::AscendingOrder);  // C1, C2, C3
@@ -89,6 +92,9 @@ TEST(SaveToExcel, WritesVisibleColumnsAllRowsAsNativeCellsUnderTheXlsxName) {
 }
 
 TEST(SaveToExcel, TextLongerThanACellHoldsIsCutNotLost) {
+#ifdef _WIN32
+    GTEST_SKIP() << "reads the workbook back with the unzip program, which Windows has not";
+#endif
     QTemporaryDir dir;
     Grid g(QStringLiteral("grdNotView"));
     g.sutunEkle(GridSutun::metin("grdNotViewKod", "Kod", "KOD"));

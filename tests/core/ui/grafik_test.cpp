@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#ifdef SIPARIS_HAVE_CHARTS
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QHorizontalBarSeries>
+#endif
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -86,9 +88,13 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     g->setVeri(markalar());
     QApplication::processEvents();
     ASSERT_EQ(etiketler(gg->noktalar()), (QStringList{"VALEO", "BOSCH", "MAHLE"}));
+#ifdef SIPARIS_HAVE_CHARTS
     auto* seri = qobject_cast<QHorizontalBarSeries*>(gg->grafik()->series().value(0));
     ASSERT_NE(seri, nullptr);
     EXPECT_EQ(seri->barSets().value(0)->count(), 3);
+#else
+    EXPECT_EQ(gg->grafik(), nullptr);  // without Qt Charts the grid stands alone
+#endif
 
     gg->filtre()->setText("bos");
     QApplication::processEvents();
@@ -112,6 +118,10 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     a->trigger();
     QImage img(dosya);
     ASSERT_FALSE(img.isNull());
+#ifdef SIPARIS_HAVE_CHARTS
     EXPECT_GE(img.width(), g->grab().width() + gg->grafikGorunumu()->grab().width());
+#else
+    EXPECT_GE(img.width(), g->grab().width());
+#endif
     EXPECT_TRUE(dlg.messages.isEmpty());
 }

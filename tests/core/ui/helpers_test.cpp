@@ -95,6 +95,9 @@ TEST(GridYardimci, ResourcesAreFoundByNameAndTypeOrRaiseAClearError) {
     ASSERT_TRUE(qrc.open(QIODevice::WriteOnly));
     qrc.write("<RCC><qresource prefix=\"/resources\"><file>deneme.wav</file></qresource></RCC>");
     qrc.close();
+#ifdef _WIN32
+    GTEST_SKIP() << "makes a resource file with Qt's rcc, which the cross build has for Linux only";
+#endif
     const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
     QProcess p;
     p.setWorkingDirectory(dir.path());

@@ -121,6 +121,18 @@ TEST_F(AyarDosyasiTest, UnreadableFileShowsTheSystemMessageAndGivesTheDefault) {
 }
 
 TEST_F(AyarDosyasiTest, RegistryWritesBelowSoftware) {
+#ifdef _WIN32
+    // The real registry: the value goes below HKLM\SOFTWARE and is taken out again.
+    QSettings reg(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"), QSettings::NativeFormat);
+    if (!reg.isWritable()) GTEST_SKIP() << "HKEY_LOCAL_MACHINE is written by an administrator only";
+    const QString deger = QStringLiteral("Microsoft/MSSQLServer/Client/ConnectTo/db.example,1433");
+    EXPECT_TRUE(RegistryYaz(QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"),
+                            QStringLiteral("db.example,1433"), QStringLiteral("DBMSSOCN,db.example,1433")));
+    reg.sync();
+    EXPECT_EQ(reg.value(deger).toString(), QStringLiteral("DBMSSOCN,db.example,1433"));
+    reg.remove(deger);
+    EXPECT_FALSE(RegistryYaz(QStringLiteral("\\X"), QString(), QStringLiteral("v")));
+#else
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.filePath(QStringLiteral("sys")));
     EXPECT_TRUE(RegistryYaz(QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"),
                             QStringLiteral("db.example,1433"), QStringLiteral("DBMSSOCN,db.example,1433")));
@@ -137,6 +149,7 @@ TEST_F(AyarDosyasiTest, RegistryWritesBelowSoftware) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                        dir.filePath(QStringLiteral("blocked/sub")));
     EXPECT_FALSE(RegistryYaz(QStringLiteral("\\Microsoft"), QStringLiteral("k"), QStringLiteral("v")));
+#endif
 }
 
 }  // namespace

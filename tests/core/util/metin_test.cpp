@@ -51,6 +51,11 @@ TEST(TurkceKarakter, InverseRestoresTheTurkishLetters) {
     EXPECT_EQ(TurkceKarakterGeriCevir(QStringLiteral("þÞÝýÐð")), QStringLiteral("ŞşİıĞğ"));
 }
 
+TEST(TurkceBuyukHarf, FollowsTheTurkishDottedAndDotlessI) {
+    EXPECT_EQ(TurkceBuyukHarf(QStringLiteral("filtre ış çöğü İI x1")), QStringLiteral("FİLTRE IŞ ÇÖĞÜ İI X1"));
+    EXPECT_EQ(TurkceBuyukHarf(QString()), QString());
+}
+
 TEST(KarakterDegistir, ReplacesEveryOccurrenceInPlace) {
     QString s = QStringLiteral("a'b'c''");
     KarakterDegistir(s, QLatin1Char('\''), QLatin1Char('`'));

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <csignal>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "AktarimOrtami.h"
 #include "core/db/DbError.h"
@@ -210,6 +213,16 @@ TEST_F(AktarimTest, TransferAgainAfterAFailedWriteBackMakesNoSecondDocument) {
     EXPECT_EQ(e.sayi("SELECT SON_NUMARA FROM TBLSERINO WHERE SUBE_KODU = 0 AND FTIRSIP = '6'"), 1);
 }
 
+// Dies at once, as a killed program does (QProcess sees a crash).
+[[noreturn]] void aniden() {
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), 0xC0000005);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
 // The child side of the crash test: transfers the order of ERP_COCUK_SIPARIS
 // in the database ERP_COCUK_DB and dies the moment the ERP has saved.
 TEST(AktarimCocuk, DiesAfterTheErpSave) {
@@ -234,7 +247,7 @@ TEST(AktarimCocuk, DiesAfterTheErpSave) {
     const bool olsun = qEnvironmentVariableIsSet("ERP_COCUK_OLSUN");
     monitorAktar(c, {{no, QStringLiteral("H")}}, a, false,
                  {}, [&](int, const QString&) {
-                     if (olsun) std::raise(SIGKILL);
+                     if (olsun) aniden();
                  });
 }
 

@@ -6,8 +6,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 #include "core/config/Kurulum.h"
 #include "core/db/Connection.h"
@@ -146,6 +148,9 @@ TEST(Kur, MinimalSqliteInstallation) {
 // An installation and the demo database are for their owner, and the group
 // the installation names, only: no other user of the machine reads them.
 TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "owner and group mode bits are POSIX; on Windows the folder's ACL decides";
+#else
     using P = QFileDevice;
     const P::Permissions digerleri = P::ReadOther | P::WriteOther | P::ExeOther;
     const P::Permissions grup = P::ReadGroup | P::WriteGroup | P::ExeGroup;
@@ -190,6 +195,7 @@ TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
     const QString vt = tmp.filePath(QStringLiteral("siparis.db"));
     db::createDatabase(vt);
     EXPECT_EQ(QFileInfo(vt).permissions() & (digerleri | grup), P::Permissions());
+#endif
 }
 
 TEST(Kur, PasswordsCanComeFromTheEnvironment) {
