@@ -30,7 +30,13 @@ bool isFreeTds(const QString& driver) { return driver.contains(QLatin1String("td
 }  // namespace
 
 QString connectionString(const ConnectionInfo& info) {
-    if (!info.odbc.isEmpty()) return info.odbc;
+    if (!info.odbc.isEmpty()) {
+        static const QRegularExpression app(QStringLiteral("(^|;)\\s*APP\\s*="), QRegularExpression::CaseInsensitiveOption);
+        QString cs = info.odbc;
+        if (info.applicationName.isEmpty() || app.match(cs).hasMatch()) return cs;
+        if (!cs.endsWith(QLatin1Char(';'))) cs += QLatin1Char(';');
+        return cs + QStringLiteral("APP=") + braced(info.applicationName) + QLatin1Char(';');
+    }
     const QString driver = info.odbcDriver.isEmpty() ? defaultDriver() : info.odbcDriver;
     QStringList parts;
     parts << QStringLiteral("DRIVER=") + braced(driver);
@@ -164,6 +170,24 @@ QString mapLetters(const QString& s, const char16_t* from, const char16_t* to) {
 QString toLegacyLatin1(const QString& turkish) { return mapLetters(turkish, kTurkish, kLatin1); }
 
 QString fromLegacyLatin1(const QString& latin1) { return mapLetters(latin1, kLatin1, kTurkish); }
+
+QStringList batches(const QString& script) {
+    QStringList out;
+    QString current;
+    QStringList lines = script.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (int i = 0; i <= lines.size(); ++i) {
+        const bool end = i == lines.size();
+        if (!end && lines[i].trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) != 0) {
+            current += lines[i];
+            current += QLatin1Char('\n');
+            continue;
+        }
+        if (!current.trimmed().isEmpty()) out << current;
+        current.clear();
+    }
+    return out;
+}
 
 QString cleanMessage(const QString& databaseText) {
     static const QRegularExpression prefix(QStringLiteral(R"(\[[^\]\[]*\])"));

@@ -19,7 +19,8 @@ QString defaultDriver();
 
 // "DRIVER={..};SERVER=..;..." from the description; every value braced, so a
 // ';' or '}' in a password cannot add a keyword. info.odbc, when set, is
-// used as given (a data source of another driver, tests).
+// used as given (a data source of another driver, tests), with the
+// application name added when it names none.
 QString connectionString(const ConnectionInfo& info);
 // The same text with the password's value replaced, for messages.
 QString withoutPassword(const QString& connectionString);
@@ -63,6 +64,10 @@ QString typeText(const QString& typeName, int maxLength, int precision, int scal
 // letters. These map between the Turkish text and its 1252 look-alike.
 QString toLegacyLatin1(const QString& turkish);
 QString fromLegacyLatin1(const QString& latin1);
+
+// The batches of a script: the text between lines that hold only GO (any
+// case), blank batches left out; a batch is what the server compiles at once.
+QStringList batches(const QString& script);
 
 // The server's message without the "[FreeTDS][SQL Server]" prefixes, the
 // native codes and duplicates the driver repeats.

@@ -10,5 +10,6 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err);  /
 int sorgu(const QStringList& args, QTextStream& out, QTextStream& err);        // "sorgu"
 int anahtarUret(const QStringList& args, QTextStream& out, QTextStream& err);  // "anahtar-uret"
 int yayinla(const QStringList& args, QTextStream& out, QTextStream& err);      // "yayinla"
+int sunucuKur(const QStringList& args, QTextStream& out, QTextStream& err);    // "sunucu-kur"
 int demoStokGelsin(const QStringList& args, QTextStream& out, QTextStream& err);  // "demo-stok-gelsin"
 }  // namespace kurulum

@@ -11,6 +11,8 @@ const char* kUsage =
     "       siparis-kurulum sorgu --klasor DIR \"<statement>\" [--param NAME=VALUE ...]\n"
     "       siparis-kurulum anahtar-uret KEY_FILE   make the update signing key (prints the public key)\n"
     "       siparis-kurulum yayinla --kaynak DIR --hedef DIR --surum V --anahtar KEY_FILE [FILE ...]\n"
+    "       siparis-kurulum sunucu-kur --sunucu HOST --kullanici USER --sifre-ortam VAR --veritabani NAME\n"
+    "                                  [--erp-veritabani NAME]   install the database package on SQL Server\n"
     "       siparis-kurulum demo-stok-gelsin DIR   the demo's watched products arrive in stock\n";
 }
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
         rc = kurulum::anahtarUret(args, out, err);
     else if (command == QLatin1String("yayinla"))
         rc = kurulum::yayinla(args, out, err);
+    else if (command == QLatin1String("sunucu-kur"))
+        rc = kurulum::sunucuKur(args, out, err);
     else if (command == QLatin1String("demo-stok-gelsin"))
         rc = kurulum::demoStokGelsin(args, out, err);
     else {

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "support/TempDatabase.h"
@@ -29,7 +30,9 @@ public:
 
     // mp 1: customer installation for "C100" at terminal 2;
     // mp 0: representative installation for "P01".
-    explicit GirisOrtami(int mp = 1, const QString& musteri = QString(), int terminal = 2) {
+    // kurulum changes the installation's values before they are written.
+    explicit GirisOrtami(int mp = 1, const QString& musteri = QString(), int terminal = 2,
+                         const std::function<void(KurulumDegerleri&)>& kurulum = {}) {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, db.folder() + QStringLiteral("/sistem"));
         sifredeposu::anahtarligiKullan(false);
@@ -49,6 +52,7 @@ public:
         d.vtAdi = db.path();
         d.sunucu = QStringLiteral("127.0.0.1");
         d.port = 1;
+        if (kurulum) kurulum(d);
         KurulumYaz(klasor, d);
         ProgramKlasoruAyarla(klasor);
 

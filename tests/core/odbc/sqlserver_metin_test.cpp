@@ -50,6 +50,24 @@ TEST(SqlServerMetin, ConnectionStringsPerDriver) {
     }
 }
 
+TEST(SqlServerMetin, AGivenDataSourceGetsTheWorkstationIdentity) {
+    ConnectionInfo i;
+    i.odbc = QStringLiteral("DSN=siparis;UID=b2b");
+    i.applicationName = QStringLiteral("C100.t2.v1");
+    EXPECT_EQ(connectionString(i), QStringLiteral("DSN=siparis;UID=b2b;APP={C100.t2.v1};"));
+    i.odbc = QStringLiteral("DSN=siparis;App=kendi;");
+    EXPECT_EQ(connectionString(i), QStringLiteral("DSN=siparis;App=kendi;"));
+}
+
+TEST(SqlServerMetin, ScriptsSplitAtGoLines) {
+    const QString betik = QStringLiteral("CREATE TABLE a (x int);\nGO\n  go  \n\nCREATE VIEW v AS SELECT 'GO' AS g;\nGO\n-- GO in a comment\nSELECT 1;\n");
+    const QStringList b = batches(betik);
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_EQ(b[0], QStringLiteral("CREATE TABLE a (x int);\n"));
+    EXPECT_EQ(b[1], QStringLiteral("\nCREATE VIEW v AS SELECT 'GO' AS g;\n"));
+    EXPECT_EQ(b[2], QStringLiteral("-- GO in a comment\nSELECT 1;\n"));
+}
+
 TEST(SqlServerMetin, ParametersBecomePositional) {
     const Positional p = toPositional(QStringLiteral("SELECT ':A', @v FROM x WHERE a = :A AND b = :b -- :C\nAND c = :A"));
     EXPECT_EQ(p.sql, QStringLiteral("SELECT ':A', @v FROM x WHERE a = ? AND b = ?  \nAND c = ?"));

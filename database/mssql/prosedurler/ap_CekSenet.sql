@@ -1,0 +1,13 @@
+-- ap_CekSenet: the customer's cheques and bonds still pending (DURUM 'B'), by due date.
+CREATE OR ALTER PROCEDURE dbo.ap_CekSenet
+    @CARIKOD nvarchar(100)
+AS
+BEGIN
+    SET NOCOUNT ON;
+    -- @sonuc
+    SELECT EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU, TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, SERINO
+    FROM dbo.TBLCEKSEN
+    WHERE CARI_KOD = @CARIKOD AND DURUM = N'B'
+    ORDER BY VADETARIH, INCKEYNO;
+END;
+GO

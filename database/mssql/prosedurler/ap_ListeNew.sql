@@ -1,0 +1,23 @@
+-- ap_ListeNew: the product list of the catalogue view, the rows of ap_Liste
+-- with the product's first picture in STOK_IMG.
+CREATE OR ALTER PROCEDURE dbo.ap_ListeNew
+    @METIN nvarchar(4000),
+    @MARKA nvarchar(4000),
+    @CARIKOD nvarchar(100),
+    @ANAGRUP nvarchar(4000),
+    @ALTGRUP1 nvarchar(4000),
+    @ALTGRUP2 nvarchar(4000),
+    @ARACMARKA nvarchar(4000),
+    @ARACMODEL nvarchar(4000),
+    @MUADIL nvarchar(4000),
+    @TAMAMLAYICI nvarchar(max),
+    @STOKDURUM nvarchar(10),
+    @KMP bit,
+    @YENI bit,
+    @ISPLASIYER bit
+AS
+BEGIN
+    SET NOCOUNT ON;
+    EXEC dbo.kp_Liste @METIN = @METIN, @MARKA = @MARKA, @CARIKOD = @CARIKOD, @ANAGRUP = @ANAGRUP, @ALTGRUP1 = @ALTGRUP1, @ALTGRUP2 = @ALTGRUP2, @ARACMARKA = @ARACMARKA, @ARACMODEL = @ARACMODEL, @MUADIL = @MUADIL, @TAMAMLAYICI = @TAMAMLAYICI, @STOKDURUM = @STOKDURUM, @KMP = @KMP, @YENI = @YENI, @ISPLASIYER = @ISPLASIYER, @KATALOG = 1;
+END;
+GO
