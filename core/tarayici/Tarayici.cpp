@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "core/tarayici/SistemTarayici.h"
 #include "core/tarayici/WebAdresi.h"
 
@@ -50,7 +54,7 @@ private:
 
 Tarayici* Tarayici::olustur(QWidget* parent, Tur tur) {
 #ifdef SIPARIS_HAVE_WEBENGINE
-    if (tur == Tur::Otomatik) return gomuluTarayiciOlustur(parent);
+    if (tur == Tur::Otomatik && gomuluVar()) return gomuluTarayiciOlustur(parent);
 #else
     (void)tur;
 #endif
@@ -59,6 +63,11 @@ Tarayici* Tarayici::olustur(QWidget* parent, Tur tur) {
 
 bool Tarayici::gomuluVar() {
 #ifdef SIPARIS_HAVE_WEBENGINE
+#ifdef Q_OS_UNIX
+    // Chromium ends the whole process when started as root with its sandbox
+    // on; such a run gets the system browser instead of no program at all.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
+#endif
     return true;
 #else
     return false;

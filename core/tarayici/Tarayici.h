@@ -16,7 +16,8 @@ public:
         Sistem,    // always through the system browser
     };
     static Tarayici* olustur(QWidget* parent, Tur tur = Tur::Otomatik);
-    // Whether this build has the embedded browser.
+    // Whether the embedded browser can run here (in the build, and not a root
+    // run that Chromium's sandbox would end).
     static bool gomuluVar();
 
     // Shows the address. False, with nothing opened, when it is not an

@@ -42,7 +42,8 @@ QPixmap olumlu(int size) {
     return pm;
 }
 
-QPixmap dikkat(int size) { return yuvarlak(size, QColor(33, 110, 200), QStringLiteral("i")); }
+// Caution is an exclamation on amber: an "i" read as a mere note.
+QPixmap dikkat(int size) { return yuvarlak(size, QColor(230, 140, 20), QStringLiteral("!")); }
 
 QPixmap sorgu(int size) { return yuvarlak(size, QColor(33, 110, 200), QStringLiteral("?")); }
 

@@ -18,6 +18,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct AcilanAdresler {
@@ -97,6 +101,21 @@ TEST(Tarayici, FallbackHandsTheAddressToTheSystemBrowser) {
     EXPECT_EQ(yuklendi.count(), 2);
     EXPECT_EQ(t->adres(), adres);
 }
+
+#if defined(SIPARIS_HAVE_WEBENGINE) && defined(Q_OS_UNIX)
+// Chromium would end the process of a root run with its sandbox on: such a
+// run gets the system browser, and the program keeps running.
+TEST(Tarayici, RootRunWithSandboxFallsBackToTheSystemBrowser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only a root run is refused by Chromium";
+    const QByteArray eski = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    EXPECT_FALSE(tarayici::Tarayici::gomuluVar());
+    std::unique_ptr<tarayici::Tarayici> t(tarayici::Tarayici::olustur(nullptr));
+    EXPECT_FALSE(t->gomulu());
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", eski);
+    EXPECT_TRUE(tarayici::Tarayici::gomuluVar());
+}
+#endif
 
 #ifdef SIPARIS_HAVE_WEBENGINE
 TEST(Tarayici, EmbeddedBrowserLoadsTheExactAddress) {
