@@ -269,6 +269,9 @@ struct FtpGuncelleme : ::testing::Test {
     bool cikildi = false;
 
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the test's FTP server is Debian's Python with pyftpdlib, a Linux program";
+#endif
         program.kur(surum("1.0"));
     }
     // Publishes a version into the server's folder for the brand.
