@@ -4,6 +4,8 @@
 
 #include <QSpinBox>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "catalogue/takip/TakipListesiIslem.h"
 #include "catalogue/takip/TakipListesiSayfalari.h"
@@ -231,3 +233,33 @@ TEST_F(Takip, AltSayfaSilVeCiftTik) {
 }
 
 }  // namespace
+
+// The customer and his representative adding the same products at once, each
+// from his own program: one entry a product, every other add told it is there.
+TEST_F(Takip, EszamanliEklemeTekKayit) {
+    for (int i = 0; i < 60; ++i)
+        calistir(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA, SATIS_FIAT1, AKTIF) "
+                                "VALUES ('Y%1','YARIŞ %1','MANN',10,1)").arg(i, 3, 10, QLatin1Char('0')));
+    std::atomic<int> hata{0}, eklendi{0}, zatenVar{0};
+    const auto ekle = [&](const char* giris, const char* ad) {
+        auto b = db.openAnother(QLatin1String(giris), QLatin1String(ad));
+        for (int i = 0; i < 60; ++i) {
+            try {
+                const auto r = takiplistesi::ekle(*b, QStringLiteral("C1"),
+                                                  QStringLiteral("Y%1").arg(i, 3, 10, QLatin1Char('0')), 2);
+                (r == takiplistesi::EkleSonuc::Eklendi ? eklendi : zatenVar)++;
+            } catch (const db::DbError&) {
+                ++hata;
+            }
+        }
+    };
+    std::thread a([&] { ekle("C1.t3.v1", "dbA"); }), p([&] { ekle("PLS1.t1.v1", "dbB"); });
+    a.join();
+    p.join();
+    EXPECT_EQ(hata.load(), 0);
+    EXPECT_EQ(eklendi.load(), 60);
+    EXPECT_EQ(zatenVar.load(), 60);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE STOK_KODU LIKE 'Y%'")), 60);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(DISTINCT STOK_KODU) FROM tb_stoktakiplistesi WHERE STOK_KODU LIKE 'Y%'")),
+              60);
+}
