@@ -43,8 +43,10 @@ BEGIN
     IF @PLASIYERMI = N'E' AND @kullaniciPlasiyer <> N''
         AND (SELECT c.PLASIYER_KODU FROM dbo.tb_carisabit AS c WHERE c.CARI_KOD = @CARIKOD) <> @kullaniciPlasiyer
         THROW 50000, N'Bu cari için işlem yetkiniz yok.', 1;
-    -- an array (type 4) and nothing else
-    IF ISNULL(ISJSON(@KODLAR), 0) = 0 OR (SELECT j.type FROM OPENJSON(N'[' + @KODLAR + N']') AS j) <> 4
+    -- valid JSON first (OPENJSON fails on anything else), then an array (type 4)
+    IF ISNULL(ISJSON(@KODLAR), 0) = 0
+        THROW 50000, N'Liste okunamadı.', 1;
+    IF (SELECT j.type FROM OPENJSON(N'[' + @KODLAR + N']') AS j) <> 4
         THROW 50000, N'Liste okunamadı.', 1;
 
     DECLARE @satir TABLE (

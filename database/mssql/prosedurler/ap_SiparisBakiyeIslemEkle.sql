@@ -40,7 +40,8 @@ BEGIN
         SET @mesaj = N'Bu carinin sipariş bakiyeleri için yetkiniz yok: ' + ISNULL(@cari_kod, N'');
         THROW 50000, @mesaj, 1;
     END;
-    -- ISO text (with a blank or a T) whatever the session's date format
+    -- ISO text (with a blank or a T) whatever the session's date format; a
+    -- plain datetime cast would read yyyy-dd-mm under a day-first login language
     DECLARE @tarih datetime = CAST(TRY_CAST(@islem_tarih AS datetime2(3)) AS datetime);
     DECLARE @acik float;
     DECLARE @var bit;
@@ -63,7 +64,7 @@ BEGIN
             cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum, ACIKLAMA, KAYITID, TERMINALNO
         )
         VALUES (
-            @cari_kod, ISNULL(@tarih, CAST(@islem_tarih AS datetime)), @stok_kodu, @siparis_no, @kalan_miktar, @islem,
+            @cari_kod, @tarih, @stok_kodu, @siparis_no, @kalan_miktar, @islem,
             ISNULL(@durum, N'A'), ISNULL(@ACIKLAMA, N''), ISNULL(@KAYITID, N''), ISNULL(@TERMINALNO, 0)
         );
         COMMIT TRANSACTION;
