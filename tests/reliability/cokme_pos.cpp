@@ -2,7 +2,9 @@
 // middle is whole or absent and every acknowledged number stays; four
 // workstations registering return requests at once get distinct numbers;
 // four sales-support workstations announcing payments at once announce each
-// payment exactly once.
+// payment exactly once; four workstations of one customer registering
+// payment requests at once get distinct numbers, and every frozen basket line
+// belongs to the request of its own workstation.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include "Ortam.h"
 #include "core/db/DbError.h"
 #include "finance/pos/SanalPosIslem.h"
+#include "orders/siparis/SiparisIslem.h"
 
 namespace guven {
 namespace {
@@ -105,6 +108,28 @@ int iadeIsteyen(const QStringList& a) {
 }
 const CocukKaydi iadeIsteyenKaydi("iade_isteyen", iadeIsteyen);
 
+// Workstation w is terminal w + 1 of C100; its even requests pay before an
+// order (amount, the marked lines of its own basket), the odd ones are direct
+// POS requests (no amount, no lines).
+int odemeIsteyen(const QStringList& a) {
+    auto c = baglan(a.at(0));
+    Onaylar onay(a.at(1) + a.at(2));
+    siparis::SiparisBilgisi b;
+    b.cariKodu = b.gonderenId = QStringLiteral("C100");
+    b.terminalNo = a.at(2).toInt() + 1;
+    b.tumu = false;
+    b.siparisNot = QStringLiteral("T%1").arg(b.terminalNo);
+    beklemeyeKadar(a.at(3).toLongLong());
+    try {
+        for (int i = 0; i < 25; ++i) onay.onayla(siparis::odemeIstekKaydet(*c, b, i % 2 == 0 ? 100.0 * b.terminalNo : 0.0));
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "payment worker: %s\n", qPrintable(e.message()));
+        return 4;
+    }
+    return 0;
+}
+const CocukKaydi odemeIsteyenKaydi("odeme_isteyen", odemeIsteyen);
+
 // A sales-support workstation asking for notices until none is left.
 int posBildirimcisi(const QStringList& a) {
     db::ConnectionInfo i = bilgi(a.at(0));
@@ -150,6 +175,44 @@ TEST_F(EszamanliPos, IadeIsteyenlerFarkliNumaraAlir) {
     EXPECT_EQ(v.size(), kIsci * 25);
     EXPECT_EQ(QSet<qint64>(v.begin(), v.end()).size(), kIsci * 25) << "a return number given twice";
     EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM TB_IADEISTEK")).toInt(), kIsci * 25);
+}
+
+TEST_F(EszamanliPos, OdemeIstekleriKendiSatirlariylaKaydedilir) {
+    // Terminal t's basket: three marked lines (kayit_id "t-k") and an unmarked one.
+    for (int t = 1; t <= kIsci; ++t)
+        for (int k = 0; k < 4; ++k)
+            c_->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, terminal_no, kayit_id, sp_onay) "
+                                       "VALUES ('C100', :S, :M, :T, :K, :O)"),
+                        {{QStringLiteral("S"), urunKodu(3 * (t - 1) + k % 3)}, {QStringLiteral("M"), t * 10 + k},
+                         {QStringLiteral("T"), t}, {QStringLiteral("K"), QStringLiteral("%1-%2").arg(t).arg(k)},
+                         {QStringLiteral("O"), k < 3 ? 1 : 0}});
+    isciler(QStringLiteral("odeme_isteyen"), {dosya_, onayOneki()});
+    QSet<qint64> hepsi;
+    for (int w = 0; w < kIsci; ++w) {
+        const int t = w + 1;
+        const QList<qint64> v = Onaylar::oku(onayOneki() + QString::number(w));
+        ASSERT_EQ(v.size(), 25);
+        for (int i = 0; i < v.size(); ++i) {
+            hepsi.insert(v[i]);
+            const db::DataSet r = c_->select(
+                QStringLiteral("SELECT TERMINAL_NO, SIPARIS_NOT, TUTAR FROM TB_ODEMEISTEK WHERE ODEMENO = :N"),
+                {{QStringLiteral("N"), v[i]}});
+            ASSERT_EQ(r.recordCount(), 1) << "request " << v[i];
+            EXPECT_EQ(r.value(0, 0).toInt(), t) << "request " << v[i] << " answered to another workstation";
+            EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("T%1").arg(t));
+            const db::DataSet d = c_->select(
+                QStringLiteral("SELECT group_concat(KAYIT_ID || ':' || CAST(MIKTAR AS INTEGER), ' ') FROM "
+                               "(SELECT KAYIT_ID, MIKTAR FROM TB_ODEMEISTEKDETAY WHERE ODEMENO = :N ORDER BY KAYIT_ID)"),
+                {{QStringLiteral("N"), v[i]}});
+            const QString beklenen = i % 2 == 0 ? QStringLiteral("%1-0:%2 %1-1:%3 %1-2:%4").arg(t).arg(t * 10).arg(t * 10 + 1).arg(t * 10 + 2)
+                                                : QString();
+            EXPECT_EQ(d.value(0, 0).toString(), beklenen) << "lines of request " << v[i];
+        }
+    }
+    EXPECT_EQ(hepsi.size(), kIsci * 25) << "a payment number given twice";
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM TB_ODEMEISTEK")).toInt(), kIsci * 25);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM TB_ODEMEISTEKDETAY")).toInt(), kIsci * 13 * 3);
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), kIsci * 4) << "the basket itself stays";
 }
 
 TEST_F(EszamanliPos, HerOdemeBirKezBildirilir) {

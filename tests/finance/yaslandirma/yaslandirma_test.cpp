@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QMap>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "core/db/DbError.h"
@@ -262,6 +264,94 @@ TEST_F(Yaslandirma, ConcurrentVisitSavesLeaveOneRow) {
     b.join();
     EXPECT_EQ(hata.load(), 0);
     EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM TB_ZIYARET")), 40);
+}
+
+// Two representatives of one customer at the same moment, each on his own
+// connection: every collection saved answers its own number (the row under
+// that number is the one its saver sent), a collection deleted by both is
+// gone once without an error, and a delete racing a save takes only its own
+// rows.
+class EszamanliTahsilat : public Yaslandirma {
+protected:
+    void SetUp() override {
+        Yaslandirma::SetUp();
+        sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('PLS3', 'P1')");
+    }
+    ziyaret::Tahsilat tahsilat(const QString& kaydeden, int k) const {
+        return {QStringLiteral("C200"), QDate::currentDate(), QStringLiteral("Nakit"), {}, double(k + 1),
+                QStringLiteral("%1-%2").arg(kaydeden).arg(k), kaydeden};
+    }
+    // Runs a and b on two connections (logins PLS1 and PLS3), started together.
+    void ikisiBirden(const std::function<void(db::Connection&)>& a, const std::function<void(db::Connection&)>& b) {
+        std::atomic<int> hazir{0};
+        const auto calis = [&](const char* giris, const std::function<void(db::Connection&)>& is) {
+            auto c = db.openAnother(QLatin1String(giris) + QStringLiteral(".t1.v1"), QLatin1String(giris));
+            ++hazir;
+            while (hazir.load() < 2) std::this_thread::yield();
+            try {
+                is(*c);
+            } catch (const db::DbError& e) {
+                ++hata;
+                ADD_FAILURE() << giris << ": " << e.message().toStdString();
+            }
+        };
+        std::thread ta([&] { calis("PLS1", a); }), tb([&] { calis("PLS3", b); });
+        ta.join();
+        tb.join();
+    }
+    // Number -> note of every collection on file.
+    QMap<qint64, QString> kayitlar() {
+        QMap<qint64, QString> m;
+        const db::DataSet d = db.connection().select(QStringLiteral("SELECT TL_INCKEYNO, TL_NOT FROM TB_TAHSILATLISTESI"));
+        for (const QVariantList& r : d.rows()) m.insert(r.value(0).toLongLong(), r.value(1).toString());
+        return m;
+    }
+    QList<qint64> kaydet(db::Connection& c, const QString& kaydeden, QMap<qint64, QString>* numaralar) {
+        QList<qint64> v;
+        for (int k = 0; k < kAdet; ++k) {
+            const qint64 n = ziyaret::tahsilatKaydet(c, tahsilat(kaydeden, k));
+            numaralar->insert(n, tahsilat(kaydeden, k).not_);
+            v << n;
+        }
+        return v;
+    }
+
+    static constexpr int kAdet = 60;
+    std::atomic<int> hata{0};
+};
+
+TEST_F(EszamanliTahsilat, SavesAtOnceEachAnswerTheirOwnRow) {
+    QMap<qint64, QString> a, b;
+    ikisiBirden([&](db::Connection& c) { kaydet(c, QStringLiteral("PLS1"), &a); },
+                [&](db::Connection& c) { kaydet(c, QStringLiteral("PLS3"), &b); });
+    EXPECT_EQ(hata.load(), 0);
+    ASSERT_EQ(a.size(), kAdet) << "a number answered twice";
+    ASSERT_EQ(b.size(), kAdet) << "a number answered twice";
+    QMap<qint64, QString> hepsi = a;
+    hepsi.insert(b);
+    EXPECT_EQ(kayitlar(), hepsi) << "a saver was answered another's row";
+    EXPECT_EQ(ziyaret::tahsilatListesi(*pls, QStringLiteral("C200"), QDate::currentDate()).recordCount(), 2 * kAdet);
+}
+
+TEST_F(EszamanliTahsilat, DeletesOfTheSameCollectionsAndADeleteRacingASave) {
+    QMap<qint64, QString> eski, yeni;
+    const QList<qint64> silinecek = kaydet(*pls, QStringLiteral("PLS1"), &eski);
+    const qint64 baska = ziyaret::tahsilatKaydet(db.connection(), {QStringLiteral("C100"), QDate::currentDate(),
+                                                                   QStringLiteral("Havale"), {}, 5, QStringLiteral("C100"), {}});
+    // Both delete the same rows, one front to back, the other back to front.
+    ikisiBirden([&](db::Connection& c) { for (qint64 n : silinecek) ziyaret::tahsilatSil(c, n); },
+                [&](db::Connection& c) { for (auto it = silinecek.rbegin(); it != silinecek.rend(); ++it) ziyaret::tahsilatSil(c, *it); });
+    EXPECT_EQ(kayitlar(), (QMap<qint64, QString>{{baska, QStringLiteral("C100")}}));
+
+    // One deletes the old rows while the other saves new ones of the same customer.
+    eski.clear();
+    const QList<qint64> ikinci = kaydet(*pls, QStringLiteral("PLS1"), &eski);
+    ikisiBirden([&](db::Connection& c) { for (qint64 n : ikinci) ziyaret::tahsilatSil(c, n); },
+                [&](db::Connection& c) { kaydet(c, QStringLiteral("PLS3"), &yeni); });
+    EXPECT_EQ(hata.load(), 0);
+    ASSERT_EQ(yeni.size(), kAdet);
+    yeni.insert(baska, QStringLiteral("C100"));
+    EXPECT_EQ(kayitlar(), yeni) << "the delete took a new row, or a deleted row came back";
 }
 
 TEST(ZiyaretKapanis, CloseLogic) {
