@@ -418,8 +418,6 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     const QString parent = targetInfo.absolutePath();
     if (!QDir().mkpath(parent))
         throw KurulumHatasi(QStringLiteral("Klasör oluşturulamadı: ") + parent);
-    // The staging folder sits beside (or inside) the target so that the moves
-    // below are renames on one file system.
     const bool yeni = !targetInfo.exists();
     // One replacement of an existing folder at a time, and no key move in between.
     std::optional<QLockFile> kilit;
@@ -439,6 +437,8 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
                                 ? ProgramAnahtariniDepola(encodedKey)
                                 : std::nullopt;
     YeniDepoKaydi yeniKayit{depoDegeri.value_or(QString())};
+    // The staging folder sits beside (or inside) the target so that the moves
+    // below are renames on one file system.
     QTemporaryDir staging(yeni ? target + QStringLiteral(".kurulum-XXXXXX")
                                : QDir(target).filePath(QStringLiteral(".kurulum-XXXXXX")));
     if (!staging.isValid())

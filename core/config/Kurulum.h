@@ -41,6 +41,13 @@ private:
     QString message_;
 };
 
+// The program key lives in the secret store and the store does not give it
+// (locked, not running, another user's).
+class ProgramAnahtariOkunamadi : public KurulumHatasi {
+public:
+    using KurulumHatasi::KurulumHatasi;
+};
+
 // True when the folder holds an installation (Kurulum.ini and Kimlik.dat).
 bool KurulumVarMi(const QString& folder);
 

@@ -87,9 +87,9 @@ QString ProgramAnahtariCoz(const QString& stored, const QString& path) {
     if (!stored.startsWith(kAnahtarDepoOnEki)) return stored;
     const auto anahtar = gizlidepo::oku(stored.mid(kAnahtarDepoOnEki.size()), kOkumaBeklemesiMs);
     if (!anahtar || anahtar->isEmpty())
-        throw KurulumHatasi(QStringLiteral("Program anahtarı sistemin gizli deposundan okunamadı "
-                                           "(anahtarlık kapalı veya kilitli olabilir): ") +
-                            path);
+        throw ProgramAnahtariOkunamadi(QStringLiteral("Program anahtarı sistemin gizli deposundan okunamadı "
+                                                      "(anahtarlık kapalı veya kilitli olabilir): ") +
+                                       path);
     return *anahtar;
 }
 

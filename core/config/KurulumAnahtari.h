@@ -21,7 +21,7 @@ inline const QString kKurulumKilidi = QStringLiteral(".kurulum.kilit");
 bool KurulumSahibineOzel(const QString& folder);
 
 // The program key (MetinKodla form) of a stored Program/Anahtar value. Throws
-// KurulumHatasi when the value names a store entry that cannot be read.
+// ProgramAnahtariOkunamadi when the value names a store entry that cannot be read.
 QString ProgramAnahtariCoz(const QString& stored, const QString& path);
 
 // Puts a program key (MetinKodla form) into the store under a new account

@@ -34,3 +34,6 @@ private:
 QString& ozelOturumYok();
 // The session of this run (set by main).
 OzelOturum*& ozelOturum();
+
+// The child modes of this program (main.cpp); its exit code.
+int cocukCalistir(int argc, char** argv);

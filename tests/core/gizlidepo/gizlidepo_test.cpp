@@ -13,6 +13,11 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <thread>
+
 #include "OzelOturum.h"
 #include "core/config/Kurulum.h"
 #include "core/config/KurulumAnahtari.h"
@@ -26,6 +31,7 @@
 namespace {
 
 const QString kAnahtar = QStringLiteral("Gizli-Anahtar-01234!");
+const QString kIkinciAnahtar = QStringLiteral("Ikinci-Anahtar-98765");
 
 KurulumDegerleri degerler(const QString& anahtar = kAnahtar) {
     KurulumDegerleri v;
@@ -64,6 +70,34 @@ void okunur(const QString& klasor, const QString& anahtar = kAnahtar) {
     EXPECT_EQ(KurulumBilgisiOku(klasor, QStringLiteral("Musteri"), k.ayarAnahtari()), QStringLiteral("C100"));
 }
 
+}  // namespace
+
+int cocukCalistir(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString klasor = QString::fromLocal8Bit(argv[2]);
+    if (std::strcmp(argv[1], "--tasi") == 0) {
+        const bool olerek = argc >= 4 && std::strcmp(argv[3], "--olerek") == 0;
+        return int(KurulumAnahtariniDepoyaTasi(klasor, [olerek] {
+            if (olerek) std::raise(SIGKILL);
+        }));
+    }
+    if (std::strcmp(argv[1], "--yaz") == 0)
+        for (int i = 0;; ++i) KurulumYaz(klasor, degerler(i % 2 ? kIkinciAnahtar : kAnahtar));
+    return 2;
+}
+
+namespace {
+
+QProcess* cocukBaslat(const QStringList& args, const QString& busAdresi) {
+    auto* p = new QProcess;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAdresi);
+    p->setProcessEnvironment(ortam);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(), args);
+    return p;
+}
+
 struct Cocuk {
     int kod = -1;
     bool sinyalle = false;
@@ -71,15 +105,7 @@ struct Cocuk {
 };
 
 // This program as a child moving the folder's key, on the given bus.
-Cocuk tasiyanCocuk(const QString& klasor, const QString& busAdresi, bool olerek) {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAdresi);
-    p.setProcessEnvironment(ortam);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args{QStringLiteral("--tasi"), klasor};
-    if (olerek) args << QStringLiteral("--olerek");
-    p.start(QCoreApplication::applicationFilePath(), args);
+Cocuk bitir(QProcess& p) {
     Cocuk c;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -90,6 +116,13 @@ Cocuk tasiyanCocuk(const QString& klasor, const QString& busAdresi, bool olerek)
     c.kod = p.exitCode();
     c.cikti = p.readAll();
     return c;
+}
+
+Cocuk tasiyanCocuk(const QString& klasor, const QString& busAdresi, bool olerek) {
+    QStringList args{QStringLiteral("--tasi"), klasor};
+    if (olerek) args << QStringLiteral("--olerek");
+    std::unique_ptr<QProcess> p(cocukBaslat(args, busAdresi));
+    return bitir(*p);
 }
 
 class GizliDepoTest : public ::testing::Test {
@@ -142,7 +175,7 @@ TEST_F(GizliDepoTest, SahibineOzelKurulumunAnahtariDepodaYeniKurulumEskisiniSile
     okunur(klasor);
 
     // Rewritten with another key: a new entry, and the old one is gone.
-    const QString ikinciAnahtar = QStringLiteral("Ikinci-Anahtar-98765");
+    const QString& ikinciAnahtar = kIkinciAnahtar;
     KurulumYaz(klasor, degerler(ikinciAnahtar));
     const QString ikinci = saklanan(klasor);
     ASSERT_TRUE(ikinci.startsWith(kAnahtarDepoOnEki));
@@ -214,6 +247,41 @@ TEST_F(GizliDepoTest, YaridaKesilenTasimaOkunurKurulumBirakir) {
     okunur(klasor);
 }
 
+TEST_F(GizliDepoTest, IkiSurecBirlikteTasirsaAnahtarBirKezTasinir) {
+    dosyadaAnahtarlaKur();
+    std::unique_ptr<QProcess> a(cocukBaslat({QStringLiteral("--tasi"), klasor}, ozelOturum()->adres()));
+    std::unique_ptr<QProcess> b(cocukBaslat({QStringLiteral("--tasi"), klasor}, ozelOturum()->adres()));
+    const Cocuk ca = bitir(*a);
+    const Cocuk cb = bitir(*b);
+    // One moves it; the other finds it moved, or the folder busy and leaves it.
+    const int tasiyan = (ca.kod == int(AnahtarTasima::Tasindi)) + (cb.kod == int(AnahtarTasima::Tasindi));
+    EXPECT_EQ(tasiyan, 1) << ca.kod << " " << cb.kod;
+    for (const Cocuk& c : {ca, cb})
+        EXPECT_TRUE(c.kod == int(AnahtarTasima::Tasindi) || c.kod == int(AnahtarTasima::Depoda) ||
+                    c.kod == int(AnahtarTasima::DepoYok))
+            << c.kod << c.cikti.toStdString();
+    EXPECT_TRUE(saklanan(klasor).startsWith(kAnahtarDepoOnEki));
+    okunur(klasor);
+}
+
+TEST_F(GizliDepoTest, OldurulenKurulumYazariOkunurKurulumBirakir) {
+    KurulumYaz(klasor, degerler());
+    std::mt19937 rastgele(std::random_device{}());
+    for (int tur = 0; tur < 5; ++tur) {
+        std::unique_ptr<QProcess> p(cocukBaslat({QStringLiteral("--yaz"), klasor}, ozelOturum()->adres()));
+        ASSERT_TRUE(p->waitForStarted());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 + rastgele() % 700));
+        p->kill();
+        p->waitForFinished();
+        // Whichever set was written last is whole, its key in the store only.
+        const Kurulum k = Kurulum::oku(klasor);
+        const QString anahtar = k.ayarAnahtari() == AyarAnahtari(MetinKodla(kAnahtar)) ? kAnahtar : kIkinciAnahtar;
+        okunur(klasor, anahtar);
+        EXPECT_TRUE(saklanan(klasor).startsWith(kAnahtarDepoOnEki)) << tur;
+        EXPECT_TRUE(dosyalardaAnahtarYok(klasor, anahtar)) << tur;
+    }
+}
+
 TEST_F(GizliDepoTest, DepoYoksaAnahtarDosyadaKalirSessizce) {
     dosyadaAnahtarlaKur();
     const QByteArray once = icerik(kurulumDosyasi());
@@ -243,7 +311,7 @@ TEST_F(GizliDepoTest, DeposundanOkunamayanAnahtarAcikcaBildirilir) {
     try {
         Kurulum::oku(klasor);
         ADD_FAILURE() << "read without its key";
-    } catch (const KurulumHatasi& e) {
+    } catch (const ProgramAnahtariOkunamadi& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("gizli deposundan okunamadı"))) << e.what();
     }
     EXPECT_EQ(saklanan(klasor), deger);

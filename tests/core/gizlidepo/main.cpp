@@ -5,29 +5,22 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
 
 #include "OzelOturum.h"
-#include "core/config/KurulumAnahtari.h"
 
 // The secret-store cases need a running Secret Service: the program starts
 // its own (OzelOturum) and never uses the user's. It is also its own child:
 // "--tasi FOLDER [--olerek]" moves one installation's key in a separate
-// process (and with --olerek kills itself right after the store write).
+// process (and with --olerek kills itself right after the store write),
+// "--yaz FOLDER" rewrites an installation until it is killed.
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // The Windows build has the credential store and no Secret Service.
     std::printf("SKIPPED: no Secret Service on Windows; these cases run on Linux\n");
     return 0;
 #else
-    if (argc >= 3 && std::strcmp(argv[1], "--tasi") == 0) {
-        QCoreApplication app(argc, argv);
-        const bool olerek = argc >= 4 && std::strcmp(argv[3], "--olerek") == 0;
-        const auto sonuc = KurulumAnahtariniDepoyaTasi(QString::fromLocal8Bit(argv[2]), [olerek] {
-            if (olerek) std::raise(SIGKILL);
-        });
-        return int(sonuc);
-    }
+    if (argc >= 3 && argv[1][0] == '-' && argv[1][1] == '-' && std::strncmp(argv[1], "--gtest", 7) != 0)
+        return cocukCalistir(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
