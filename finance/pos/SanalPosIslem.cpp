@@ -14,6 +14,9 @@ int numara(const QVariant& v) {
     return v.isNull() || !ok ? 0 : n;
 }
 
+// The user of a return request: the representative's code or the terminal.
+QString iadeKullId(const PosKullanici& k) { return k.plasiyer ? k.plasiyerKodu : QString::number(k.terminalNo); }
+
 }  // namespace
 
 int direktOdemeIstekKaydet(db::Connection& baglanti, const PosKullanici& k) {
@@ -42,12 +45,22 @@ int iadeIstekKaydet(db::Connection& baglanti, const PosKullanici& k) {
     using D = db::StoredProc::Direction;
     p.addParam(QStringLiteral("@CARIKOD"), D::Input, k.cariKodu);
     p.addParam(QStringLiteral("@ROLE"), D::Input, k.iadeYetki);
-    p.addParam(QStringLiteral("@KULLID"), D::Input, k.plasiyer ? k.plasiyerKodu : QString::number(k.terminalNo));
+    p.addParam(QStringLiteral("@KULLID"), D::Input, iadeKullId(k));
     p.addParam(QStringLiteral("@KULLISIM"), D::Input, k.plasiyer ? QString() : k.cariIsim);
     p.addParam(QStringLiteral("@PLASIYERMI"), D::Input, k.plasiyer);
     p.addParam(QStringLiteral("@IADENO"), D::Output, QVariant());
     p.execute();
     return numara(p.paramValue(QStringLiteral("@IADENO")));
+}
+
+void iadeIstekGeriAl(db::Connection& baglanti, int iadeNo, const PosKullanici& k) {
+    db::Query q(baglanti, QStringLiteral("EXEC ap_IadeIstekGeriAl :IADENO,:CARIKOD,:ROLE,:KULLID,:PLASIYERMI"));
+    q.setParam(QStringLiteral("IADENO"), iadeNo);
+    q.setParam(QStringLiteral("CARIKOD"), k.cariKodu);
+    q.setParam(QStringLiteral("ROLE"), k.iadeYetki);
+    q.setParam(QStringLiteral("KULLID"), iadeKullId(k));
+    q.setParam(QStringLiteral("PLASIYERMI"), k.plasiyer);
+    q.execute();
 }
 
 QString digerSanalPosUrl(db::Connection& baglanti) {

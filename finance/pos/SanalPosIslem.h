@@ -29,6 +29,10 @@ int direktOdemeIstekKaydet(db::Connection& baglanti, const PosKullanici& k);
 // ap_IadeIstekKaydet: the return request number, 0 when none was given.
 int iadeIstekKaydet(db::Connection& baglanti, const PosKullanici& k);
 
+// ap_IadeIstekGeriAl: withdraws the request iadeNo that k registered last,
+// when its page could not be opened; the procedure leaves any other request.
+void iadeIstekGeriAl(db::Connection& baglanti, int iadeNo, const PosKullanici& k);
+
 // The address of the other payment system when it is active, else empty.
 QString digerSanalPosUrl(db::Connection& baglanti);
 

@@ -54,6 +54,15 @@ void TtabIade::TabIadeShow() {
     const int no = finans::iadeIstekKaydet(DataListeModul().dbSirket, k);
     if (no == 0) return;
     const QUrl adres = tarayici::iadeAdresi(p.IadeUrl, no);
-    if (!tarayici::sistemdeAc(adres))
-        MesajGoster(QStringLiteral("İade sayfası açılamadı: ") + adres.toDisplayString(), 1);
+    if (tarayici::sistemdeAc(adres)) return;
+    // No one was handed the number: the request is withdrawn, and the message
+    // names the site, not an address that leads nowhere now.
+    const QString mesaj = QStringLiteral("İade sayfası açılamadı: ") + p.IadeUrl.trimmed();
+    try {
+        finans::iadeIstekGeriAl(DataListeModul().dbSirket, no, k);
+    } catch (...) {
+        MesajGoster(mesaj, 1);
+        throw;
+    }
+    MesajGoster(mesaj, 1);
 }

@@ -176,6 +176,53 @@ TEST(IadeSayfasi, EachShowOpensTheReturnsSiteWithANewNumber) {
     EXPECT_EQ(o.db.connection().select(QStringLiteral("SELECT count(*) FROM TB_IADEISTEK")).value(0, 0).toInt(), 2);
 }
 
+// A browser that does not start: the request just registered is withdrawn
+// and the message names the site; the withdrawal takes only the caller's own
+// newest, fresh request.
+TEST(IadeSayfasi, ARequestWhosePageCouldNotBeOpenedIsWithdrawn) {
+    PosOrtami o;
+    o.props->IadeUrl = QStringLiteral("https://iade.example.test/giris");
+    tarayici::adresAcici() = [&o](const QUrl& u) {
+        o.acilanlar << u;
+        return false;
+    };
+    const auto say = [&o] { return o.db.connection().select(QStringLiteral("SELECT count(*) FROM TB_IADEISTEK")).value(0, 0).toInt(); };
+    TtabIade s;
+    s.TabIadeShow();
+    ASSERT_EQ(o.acilanlar.size(), 1);
+    ASSERT_EQ(o.dialoglar.messages.size(), 1);
+    EXPECT_EQ(o.dialoglar.messages[0].text, QStringLiteral("İade sayfası açılamadı: https://iade.example.test/giris"));
+    EXPECT_EQ(o.dialoglar.messages[0].kind, 1);
+    EXPECT_EQ(say(), 0);
+
+    // Requests that stay: each case changes one thing of the caller's own newest one.
+    const struct {
+        const char* ad;
+        const char* degisiklik;  // applied to the request before the withdrawal
+        const char* cari;        // the customer the withdrawal names
+        bool kalir;
+    } durumlar[] = {
+        {"own, newest, fresh", "", "C100", false},
+        {"another terminal's", "UPDATE TB_IADEISTEK SET KULLID = '7'", "C100", true},
+        {"another role's", "UPDATE TB_IADEISTEK SET ROLE = 'PLASIYER'", "C100", true},
+        {"a representative's", "UPDATE TB_IADEISTEK SET PLASIYERMI = 1", "C100", true},
+        {"another customer's, named as his", "UPDATE TB_IADEISTEK SET CARI_KOD = 'C200'", "C200", true},
+        {"named under another customer", "", "C200", true},
+        {"registered 20 minutes ago", "UPDATE TB_IADEISTEK SET KAYIT_TARIHI = datetime('now', 'localtime', '-20 minutes')", "C100", true},
+        {"followed by a later one", "INSERT INTO TB_IADEISTEK (CARI_KOD, ROLE, KULLID, KULLISIM) VALUES ('C100', 'MUSTERI', '2', '')", "C100", true},
+    };
+    for (const auto& d : durumlar) {
+        o.sql("DELETE FROM TB_IADEISTEK");
+        const int no = finans::iadeIstekKaydet(o.db.connection(), musteri("C100"));
+        if (*d.degisiklik) o.sql(d.degisiklik);
+        const int once = say();
+        finans::iadeIstekGeriAl(o.db.connection(), no, musteri(d.cari));
+        EXPECT_EQ(say(), d.kalir ? once : once - 1) << d.ad;
+        EXPECT_EQ(o.db.connection().select(QStringLiteral("SELECT count(*) FROM TB_IADEISTEK WHERE IADENO = %1").arg(no)).value(0, 0).toInt(),
+                  d.kalir ? 1 : 0) << d.ad;
+    }
+}
+
 }  // namespace
 
 namespace {
