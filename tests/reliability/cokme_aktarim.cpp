@@ -43,9 +43,8 @@ aktarim::MonitorSonucu aktar(db::Connection& c, const QString& dosya, const QLis
 
 QList<int> bekleyenler(db::Connection& c) {
     QList<int> out;
-    for (const QVariantList& r :
-         c.select(QStringLiteral("SELECT siparis_no FROM tb_siparis WHERE onaylanmis = 'H' ORDER BY siparis_no")).rows())
-        out << r.value(0).toInt();
+    const db::DataSet d = c.select(QStringLiteral("SELECT siparis_no FROM tb_siparis WHERE onaylanmis = 'H' ORDER BY siparis_no"));
+    for (const QVariantList& r : d.rows()) out << r.value(0).toInt();
     return out;
 }
 
@@ -69,6 +68,45 @@ QString belgeBozuklugu(db::Connection& c, bool enFazlaBir) {
     return {};
 }
 
+// A waiting order of C200 with one line, written in one transaction.
+int yeniBekleyenSiparis(db::Connection& c) {
+    c.beginTransaction();
+    c.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, SEVKTIPI, SEVKFIRMA, SUBE_KODU, "
+                             "onaylanmis, kilitli) VALUES ('C200', 'C200', 'BVAR', 'KARGO', '0', 'H', 'H')"));
+    const int no = c.scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    c.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, "
+                             "cari_kodu, DEPO_KODU) VALUES (:N, 'FLT200', 2, 120, 20, 'C200', 1)"),
+              {{QStringLiteral("N"), no}});
+    c.commit();
+    return no;
+}
+
+// What both kill cases share: a fresh transfer set-up per round, and after
+// the kill a sound file, no order with two documents and every
+// acknowledged order transferred.
+class AktarimYolu : public CokmeYolu {
+public:
+    int turSayisi() const override { return 12; }
+    int enUzunBeklemeUs() const override { return 60000; }
+    void hazirla(const QString&) override { ortam_ = std::make_unique<AktarimOrtami>(); }
+    QStringList argumanlar() override { return {ortam_->db.path()}; }
+
+protected:
+    // The checks above; *c is left open on the file for the case's own.
+    void onaylilariDenetle(const QList<qint64>& onaylar, std::unique_ptr<db::Connection>* c) {
+        const QString dosya = ortam_->db.path();
+        ASSERT_EQ(butunluk(dosya), QStringLiteral("ok"));
+        *c = baglan(dosya);
+        const QString bozuk = belgeBozuklugu(**c, true);
+        ASSERT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
+        for (qint64 no : onaylar)
+            ASSERT_EQ((*c)->scalar(QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :N"),
+                                   {{QStringLiteral("N"), no}}).toString(), QStringLiteral("E"))
+                << "acknowledged transfer of order " << no << " lost";
+    }
+    std::unique_ptr<AktarimOrtami> ortam_;
+};
+
 // ---- killed while transferring: the child makes a waiting order and transfers it, over and over
 
 int aktarimCocugu(const QStringList& a) {
@@ -76,14 +114,7 @@ int aktarimCocugu(const QStringList& a) {
     Onaylar onay(a.at(1));
     const qint64 son = simdiMs() + 30000;
     while (simdiMs() < son) {
-        c->beginTransaction();
-        c->execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, SEVKTIPI, SEVKFIRMA, SUBE_KODU, "
-                                  "onaylanmis, kilitli) VALUES ('C200', 'C200', 'BVAR', 'KARGO', '0', 'H', 'H')"));
-        const int no = c->scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
-        c->execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, "
-                                  "cari_kodu, DEPO_KODU) VALUES (:N, 'FLT200', 2, 120, 20, 'C200', 1)"),
-                   {{QStringLiteral("N"), no}});
-        c->commit();
+        const int no = yeniBekleyenSiparis(*c);
         // Also an order an earlier, killed transfer left waiting.
         const aktarim::MonitorSonucu s = aktar(*c, a.at(0), bekleyenler(*c));
         if (!s.aktarilan.contains(no)) return 5;
@@ -93,32 +124,19 @@ int aktarimCocugu(const QStringList& a) {
 }
 const CocukKaydi aktarimKaydi("aktarim", aktarimCocugu);
 
-class Aktarim : public CokmeYolu {
+class Aktarim : public AktarimYolu {
 public:
     QString cocuk() const override { return QStringLiteral("aktarim"); }
-    int turSayisi() const override { return 12; }
-    int enUzunBeklemeUs() const override { return 60000; }
-    void hazirla(const QString&) override { ortam_ = std::make_unique<AktarimOrtami>(); }
-    QStringList argumanlar() override { return {ortam_->db.path()}; }
     void denetle(const QList<qint64>& onaylar) override {
-        const QString dosya = ortam_->db.path();
-        ASSERT_EQ(butunluk(dosya), QStringLiteral("ok"));
-        auto c = baglan(dosya);
-        QString bozuk = belgeBozuklugu(*c, true);
-        ASSERT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
-        for (qint64 no : onaylar)
-            ASSERT_EQ(c->scalar(QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :N"),
-                                {{QStringLiteral("N"), no}}).toString(), QStringLiteral("E"))
-                << "acknowledged transfer of order " << no << " lost";
+        std::unique_ptr<db::Connection> c;
+        onaylilariDenetle(onaylar, &c);
+        if (::testing::Test::HasFatalFailure()) return;
         // The next user transfers what was left waiting: each gets its one document.
-        aktar(*c, dosya, bekleyenler(*c));
+        aktar(*c, ortam_->db.path(), bekleyenler(*c));
         EXPECT_TRUE(bekleyenler(*c).isEmpty()) << "an order stays waiting after the kill";
-        bozuk = belgeBozuklugu(*c, false);
+        const QString bozuk = belgeBozuklugu(*c, false);
         ASSERT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
     }
-
-private:
-    std::unique_ptr<AktarimOrtami> ortam_;
 };
 const CokmeYoluKaydi aktarimYolu("aktarim", [] { return std::make_unique<Aktarim>(); });
 
@@ -133,18 +151,6 @@ aktarim::DetayIstegi detayIstegi(int no) {
     i.tarih = QDate(2026, 12, 21);
     i.yanit = QStringLiteral("Depoya iletildi");
     return i;
-}
-
-int yeniBekleyenSiparis(db::Connection& c) {
-    c.beginTransaction();
-    c.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, SEVKTIPI, SEVKFIRMA, SUBE_KODU, "
-                             "onaylanmis, kilitli) VALUES ('C200', 'C200', 'BVAR', 'KARGO', '0', 'H', 'H')"));
-    const int no = c.scalar(QStringLiteral("SELECT max(siparis_no) FROM tb_siparis")).toInt();
-    c.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, kdv_orani, "
-                             "cari_kodu, DEPO_KODU) VALUES (:N, 'FLT200', 2, 120, 20, 'C200', 1)"),
-              {{QStringLiteral("N"), no}});
-    c.commit();
-    return no;
 }
 
 int detayAktarimCocugu(const QStringList& a) {
@@ -163,28 +169,15 @@ int detayAktarimCocugu(const QStringList& a) {
 }
 const CocukKaydi detayAktarimKaydi("detay_aktarim", detayAktarimCocugu);
 
-class DetayAktarim : public CokmeYolu {
+class DetayAktarim : public AktarimYolu {
 public:
     QString cocuk() const override { return QStringLiteral("detay_aktarim"); }
-    int turSayisi() const override { return 12; }
-    int enUzunBeklemeUs() const override { return 60000; }
-    void hazirla(const QString&) override { ortam_ = std::make_unique<AktarimOrtami>(); }
-    QStringList argumanlar() override { return {ortam_->db.path()}; }
     void denetle(const QList<qint64>& onaylar) override {
-        const QString dosya = ortam_->db.path();
-        ASSERT_EQ(butunluk(dosya), QStringLiteral("ok"));
-        auto c = baglan(dosya);
-        const QString bozuk = belgeBozuklugu(*c, true);
-        ASSERT_TRUE(bozuk.isEmpty()) << bozuk.toStdString();
-        for (qint64 no : onaylar)
-            ASSERT_EQ(c->scalar(QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = :N"),
-                                {{QStringLiteral("N"), no}}).toString(), QStringLiteral("E"))
-                << "acknowledged transfer of order " << no << " lost";
+        std::unique_ptr<db::Connection> c;
+        onaylilariDenetle(onaylar, &c);
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_LE(bekleyenler(*c).size(), 1) << "more than the order under way is left waiting";
     }
-
-private:
-    std::unique_ptr<AktarimOrtami> ortam_;
 };
 const CokmeYoluKaydi detayAktarimYolu("detay_aktarim", [] { return std::make_unique<DetayAktarim>(); });
 
