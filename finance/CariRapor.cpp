@@ -4,18 +4,20 @@
 
 namespace finans {
 
-namespace {
-const QString kTutar = QStringLiteral(",0.00;-,0.00");
+QString raporTutari(double v) { return sayiGenel(v); }
+
+QString raporTutarGoster(double v) { return sayiBicimle(v, QStringLiteral(",0.00;-,0.00")); }
 
 // Variables hold the general form ("1234,5"); the report shows "1.234,50".
-QString tutarGoster(const QString& genel) {
+QString raporTutariGoster(const QString& genel) {
     bool ok = false;
     const double v = QString(genel).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? sayiBicimle(v, kTutar) : genel;
+    return ok ? raporTutarGoster(v) : genel;
 }
-}  // namespace
 
-QString raporTutari(double v) { return sayiGenel(v); }
+QVariant raporAlani(const db::DataSet& satirlar, int satir, const char* alan) {
+    return satirlar.hasField(QLatin1String(alan)) ? satirlar.value(satir, QLatin1String(alan)) : QVariant();
+}
 
 Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>& d) {
     Rapor r;
@@ -39,16 +41,15 @@ Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>&
                   {QStringLiteral("Borç"), 2, true},   {QStringLiteral("Alacak"), 2, true},
                   {QStringLiteral("Bakiye"), 2, true}};
     for (int i = 0; i < satirlar.recordCount(); ++i) {
-        const auto v = [&](const char* alan) {
-            return satirlar.hasField(QLatin1String(alan)) ? satirlar.value(i, QLatin1String(alan)) : QVariant();
-        };
+        const auto v = [&](const char* alan) { return raporAlani(satirlar, i, alan); };
         r.satirlar << QStringList{tarihBicimle(v("TARIH"), QStringLiteral("dd.MM.yyyy")), v("BELGE_NO").toString(),
                                   v("ACIKLAMA").toString(), tarihBicimle(v("VADE_TARIHI"), QStringLiteral("dd.MM.yyyy")),
-                                  sayiBicimle(v("BORC").toDouble(), kTutar), sayiBicimle(v("ALACAK").toDouble(), kTutar),
-                                  sayiBicimle(v("BAKIYE").toDouble(), kTutar)};
+                                  raporTutarGoster(v("BORC").toDouble()), raporTutarGoster(v("ALACAK").toDouble()),
+                                  raporTutarGoster(v("BAKIYE").toDouble())};
     }
-    r.toplamSatiri = {QString(), QString(), QString(), QString(), tutarGoster(d.value(QStringLiteral("ToplamBorc"))),
-                      tutarGoster(d.value(QStringLiteral("ToplamAlacak"))), tutarGoster(d.value(QStringLiteral("Bakiye")))};
+    r.toplamSatiri = {QString(), QString(), QString(), QString(), raporTutariGoster(d.value(QStringLiteral("ToplamBorc"))),
+                      raporTutariGoster(d.value(QStringLiteral("ToplamAlacak"))),
+                      raporTutariGoster(d.value(QStringLiteral("Bakiye")))};
     return r;
 }
 

@@ -16,4 +16,12 @@ Rapor cariHesapRaporu(const db::DataSet& satirlar, const QMap<QString, QString>&
 // A report variable amount: the shortest general decimal form.
 QString raporTutari(double v);
 
+// What the printed statements share: an amount as the report shows it
+// ("1.234,50"), such a variable back in that form (kept as it is when it is
+// not a number), and a row's value of a field, null when the rows have no
+// such field.
+QString raporTutarGoster(double v);
+QString raporTutariGoster(const QString& genel);
+QVariant raporAlani(const db::DataSet& satirlar, int satir, const char* alan);
+
 }  // namespace finans

@@ -10,16 +10,6 @@
 
 namespace finans {
 
-namespace {
-const QString kTutar = QStringLiteral(",0.00;-,0.00");
-
-QString tutarGoster(const QString& genel) {
-    bool ok = false;
-    const double v = QString(genel).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? sayiBicimle(v, kTutar) : genel;
-}
-}  // namespace
-
 Rapor yaslandirmaRaporu(const db::DataSet& satirlar, const QMap<QString, QString>& d) {
     Rapor r;
     r.degiskenler = d;
@@ -37,15 +27,13 @@ Rapor yaslandirmaRaporu(const db::DataSet& satirlar, const QMap<QString, QString
                   {QStringLiteral("Vade Tarihi"), 2},    {QStringLiteral("Tutar"), 2, true},
                   {QStringLiteral("Gün"), 1, true},      {QStringLiteral("Tutar"), 2, true}};
     for (int i = 0; i < satirlar.recordCount(); ++i) {
-        const auto v = [&](const char* alan) {
-            return satirlar.hasField(QLatin1String(alan)) ? satirlar.value(i, QLatin1String(alan)) : QVariant();
-        };
+        const auto v = [&](const char* alan) { return raporAlani(satirlar, i, alan); };
         r.satirlar << QStringList{tarihBicimle(v("TARIH"), QStringLiteral("dd.MM.yyyy")), v("FISNO").toString(),
                                   v("ACIKLAMA").toString(), tarihBicimle(v("VADE"), QStringLiteral("dd.MM.yyyy")),
-                                  sayiBicimle(v("TUTAR").toDouble(), kTutar), v("GUN").toString(),
-                                  sayiBicimle(v("TOPLAM").toDouble(), kTutar)};
+                                  raporTutarGoster(v("TUTAR").toDouble()), v("GUN").toString(),
+                                  raporTutarGoster(v("TOPLAM").toDouble())};
     }
-    r.toplamSatiri = {QString(), QString(), QString(), QString(), tutarGoster(d.value(QStringLiteral("BorcToplami"))),
+    r.toplamSatiri = {QString(), QString(), QString(), QString(), raporTutariGoster(d.value(QStringLiteral("BorcToplami"))),
                       d.value(QStringLiteral("CariGun")), QString()};
     r.kapanisHtml = QStringLiteral("<br><table cellspacing=\"0\" cellpadding=\"1\">") +
                     satir(QStringLiteral("Toplam Gecikme Günü               :"), k("CariGun")) +
