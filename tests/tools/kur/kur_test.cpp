@@ -9,6 +9,8 @@
 #ifndef _WIN32
 #include <grp.h>
 #include <unistd.h>
+#else
+#include <cstdlib>
 #endif
 
 #include "core/config/Kurulum.h"
@@ -198,10 +200,20 @@ TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
 #endif
 }
 
+// A variable as the user's shell sets it. Windows keeps the environment in
+// UTF-16; its narrow form goes through the code page, which may lack "ğ".
+void ortamaYaz(const char* ad, const QString& deger) {
+#ifdef _WIN32
+    _wputenv((QString::fromLatin1(ad) + QLatin1Char('=') + deger).toStdWString().c_str());
+#else
+    qputenv(ad, deger.toLocal8Bit());
+#endif
+}
+
 TEST(Kur, PasswordsCanComeFromTheEnvironment) {
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("k"));
-    qputenv("KUR_TEST_VT_SIFRE", QStringLiteral("OrtamParola-ğ").toLocal8Bit());
+    ortamaYaz("KUR_TEST_VT_SIFRE", QStringLiteral("OrtamParola-ğ"));
     QStringList args = tumSecenekler(dir);
     const int at = args.indexOf(QStringLiteral("--vt-sifre"));
     ASSERT_GE(at, 0);
