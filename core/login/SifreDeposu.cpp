@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/util/Kodlama.h"
+#include "core/util/SahipErisimi.h"
 
 #ifdef SIPARIS_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
@@ -53,8 +54,7 @@ QByteArray kullaniciAnahtari() {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), int(k.size())) != 1) return {};
     QFile out(yol);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (out.write(k) != k.size()) return {};
+    if (!erisim::yalnizSahibe(yol, false) || out.write(k) != k.size()) return {};
     return k;
 }
 
