@@ -2,7 +2,7 @@
 -- Written by scripts/mssql-tablolar from database/sqlite/schema*.sql; do not
 -- edit by hand (change the embedded schema and run the script again).
 -- Idempotent: a table is created when missing, a column added when missing,
--- an index built when missing; existing data is kept.
+-- an index or a foreign key made when missing; existing data is kept.
 -- Types: text nvarchar (Unicode; keys and indexed columns 100, long texts
 -- max), dates datetime, flags and integers int, amounts float (the embedded
 -- engine's arithmetic), pictures varbinary(max); keys the server numbers are
@@ -1270,6 +1270,9 @@ GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_tamamlayicidetay_grup' AND object_id = OBJECT_ID(N'dbo.tb_tamamlayici_urundetay'))
     CREATE INDEX [ix_tamamlayicidetay_grup] ON dbo.[tb_tamamlayici_urundetay] ([tamamlayici_id]);
 GO
+IF OBJECT_ID(N'dbo.FK_tb_tamamlayici_urundetay_1', N'F') IS NULL
+    ALTER TABLE dbo.[tb_tamamlayici_urundetay] WITH CHECK ADD CONSTRAINT [FK_tb_tamamlayici_urundetay_1] FOREIGN KEY ([tamamlayici_id]) REFERENCES dbo.[tb_tamamlayici_urun] ([tamamlayici_id]) ON DELETE CASCADE;
+GO
 
 IF OBJECT_ID(N'dbo.TB_STOKTABLO', N'U') IS NULL
     CREATE TABLE dbo.[TB_STOKTABLO] (
@@ -1607,6 +1610,9 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_siparisdetay_stok' AN
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_siparisdetay_siparis' AND object_id = OBJECT_ID(N'dbo.tb_siparisdetay'))
     CREATE INDEX [ix_siparisdetay_siparis] ON dbo.[tb_siparisdetay] ([siparis_no]);
+GO
+IF OBJECT_ID(N'dbo.FK_tb_siparisdetay_1', N'F') IS NULL
+    ALTER TABLE dbo.[tb_siparisdetay] WITH CHECK ADD CONSTRAINT [FK_tb_siparisdetay_1] FOREIGN KEY ([siparis_no]) REFERENCES dbo.[tb_siparis] ([siparis_no]);
 GO
 
 IF OBJECT_ID(N'dbo.tb_siparis_temp', N'U') IS NULL
