@@ -123,6 +123,7 @@ public:
         plasiyerOl();
         user->KullaniciKodu = QStringLiteral("P1");
         sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('P1', 'P1')");
+        modul->dbSirket.open(db.info(QStringLiteral("P1.t5.v1")));
     }
 
     // A basket row as another writer would leave it.

@@ -19,9 +19,11 @@ db::ConnectionInfo bilgi(const QString& dosya) {
     return i;
 }
 
-std::unique_ptr<db::Connection> baglan(const QString& dosya) {
+std::unique_ptr<db::Connection> baglan(const QString& dosya, const QString& uygulama) {
     auto c = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));
-    c->open(bilgi(dosya));
+    db::ConnectionInfo i = bilgi(dosya);
+    i.applicationName = uygulama;
+    c->open(i);
     return c;
 }
 

@@ -12,7 +12,9 @@
 namespace guven {
 
 db::ConnectionInfo bilgi(const QString& dosya);
-std::unique_ptr<db::Connection> baglan(const QString& dosya);
+// A connection as the workstation of a login (the scope of the procedures).
+std::unique_ptr<db::Connection> baglan(const QString& dosya,
+                                       const QString& uygulama = QStringLiteral("C100.t1.v" SIPARIS_VERSION));
 
 // PRAGMA integrity_check of the file, on a fresh connection: "ok" when sound.
 QString butunluk(const QString& dosya);

@@ -90,7 +90,7 @@ const CokmeYoluKaydi sepetEkleYolu("sepet_ekle", [] { return std::make_unique<Se
 // ---- move the basket to another customer (ap_SepetCariDegisim), back and forth
 
 int sepetTasiCocugu(const QStringList& a) {
-    auto c = baglan(a.at(0));
+    auto c = baglan(a.at(0), QStringLiteral("PLS01.t1.v1"));
     Onaylar onay(a.at(2));
     QString kaynak = a.at(1);
     const qint64 son = simdiMs() + kCocukSuresiMs;

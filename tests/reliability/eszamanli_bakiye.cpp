@@ -50,7 +50,7 @@ QList<bakiye::BakiyeKarari> kararlar(int isci) {
 }
 
 int bakiyeKarari(const QStringList& a) {
-    auto c = baglan(a.at(0));
+    auto c = baglan(a.at(0), QStringLiteral("DESTEK.t1.v1"));
     const int no = a.at(1).toInt();
     beklemeyeKadar(a.at(2).toLongLong());
     try {

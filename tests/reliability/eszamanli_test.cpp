@@ -99,7 +99,7 @@ TEST_F(Eszamanli, AyniUrunuAyniSepeteEkleyenlerTekSatirBirakir) {
 // ---- moving one basket back and forth between two customers, by four users at once
 
 int sepetleriTasi(const QStringList& a) {
-    auto c = baglan(a.at(0));
+    auto c = baglan(a.at(0), QStringLiteral("PLS01.t1.v1"));
     const int no = a.at(1).toInt();
     std::mt19937_64 rng(a.at(3).toULongLong() + no);
     beklemeyeKadar(a.at(2).toLongLong());

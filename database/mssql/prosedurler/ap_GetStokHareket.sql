@@ -3,7 +3,9 @@
 -- year is accepted too). When PLASIYERKODU is given, outgoing movements are
 -- limited to the customers that representative serves; incoming movements
 -- are all listed. ACIKLAMA names the customer or supplier of the document.
--- A seek on the movements' product/date index.
+-- The rows show other customers' prices, so only representatives and sales
+-- support (a login of tb_plasiyer) may read them. A seek on the movements'
+-- product/date index.
 CREATE OR ALTER PROCEDURE dbo.ap_GetStokHareket
     @STOKKODU nvarchar(100),
     @SUBEKODU int,
@@ -12,6 +14,12 @@ CREATE OR ALTER PROCEDURE dbo.ap_GetStokHareket
 AS
 BEGIN
     SET NOCOUNT ON;
+    DECLARE @kod nvarchar(256) = CASE
+        WHEN CHARINDEX(N'.t', APP_NAME() COLLATE Latin1_General_100_CS_AS) > 0
+            THEN LEFT(APP_NAME(), CHARINDEX(N'.t', APP_NAME() COLLATE Latin1_General_100_CS_AS) - 1)
+        ELSE APP_NAME() END;
+    IF NOT EXISTS (SELECT 1 FROM dbo.tb_plasiyer AS p WHERE p.plasiyer_giris_kodu = @kod AND p.PASIF = 0)
+        THROW 50000, N'Stok hareketlerini yalnızca plasiyer görebilir.', 1;
     DECLARE @hareketYili int = COALESCE(
         (SELECT t.YIL FROM dbo.TB_STOKTABLO AS t WHERE t.SIRKET = @YIL), TRY_CAST(LTRIM(RTRIM(@YIL)) AS int));
     -- a year outside what datetime holds finds nothing

@@ -1,10 +1,8 @@
 -- ap_HizliSiparisCoz: resolves the product codes of a quick-order list for
 -- customer CARIKOD in one call. KODLAR is a JSON array of the typed codes, one
 -- element per list line (its position is the line number SIRA, from 0).
--- PLASIYERMI and KAYITID are the user's identity as the basket stamps it: a
--- customer user ('H') may resolve only for his own customer, a representative
--- only for the customers he serves (a user without a representative code, as
--- sales support, serves every customer).
+-- The customer must be in the connection's scope (vw_oturum_cari); PLASIYERMI
+-- and KAYITID are kept for the callers, the scope does not trust them.
 -- A code is resolved as the code search resolves one: 1. the product code
 -- typed exactly; 2. otherwise the manufacturer code or the previous code
 -- typed exactly; 3. otherwise the product or manufacturer code with the
@@ -33,15 +31,7 @@ BEGIN
         SET @mesaj = N'Cari bulunamadı: ' + @CARIKOD;
         THROW 50000, @mesaj, 1;
     END;
-    IF ISNULL(@PLASIYERMI, N'H') <> N'E' AND ISNULL(@KAYITID, N'') <> @CARIKOD
-        THROW 50000, N'Bu cari için işlem yetkiniz yok.', 1;
-    DECLARE @kullaniciPlasiyer nvarchar(100) = ISNULL((
-        SELECT TOP (1) p.PLASIYER_KODU FROM dbo.tb_plasiyer AS p
-        WHERE p.PLASIYER_KODU = @KAYITID OR p.plasiyer_giris_kodu = @KAYITID
-        ORDER BY p.plasiyer_giris_kodu
-    ), N'');
-    IF @PLASIYERMI = N'E' AND @kullaniciPlasiyer <> N''
-        AND (SELECT c.PLASIYER_KODU FROM dbo.tb_carisabit AS c WHERE c.CARI_KOD = @CARIKOD) <> @kullaniciPlasiyer
+    IF NOT EXISTS (SELECT 1 FROM dbo.vw_oturum_cari AS k WHERE k.CARI_KOD = @CARIKOD)
         THROW 50000, N'Bu cari için işlem yetkiniz yok.', 1;
     -- valid JSON first (OPENJSON fails on anything else), then an array (type 4)
     IF ISNULL(ISJSON(@KODLAR), 0) = 0

@@ -42,6 +42,17 @@ BEGIN
         SET @mesaj = N'Cari ' + @YeniCariKod + N' başka bir plasiyere bağlı, sepet aktarılamaz.';
         THROW 50000, @mesaj, 1;
     END;
+    -- Both baskets must be in the connection's scope.
+    IF NOT EXISTS (SELECT 1 FROM dbo.vw_oturum_cari AS k WHERE k.CARI_KOD = @EskiCariKod)
+    BEGIN
+        SET @mesaj = N'Cari ' + ISNULL(@EskiCariKod, N'') + N' başka bir plasiyere bağlı, sepet aktarılamaz.';
+        THROW 50000, @mesaj, 1;
+    END;
+    IF NOT EXISTS (SELECT 1 FROM dbo.vw_oturum_cari AS k WHERE k.CARI_KOD = @YeniCariKod)
+    BEGIN
+        SET @mesaj = N'Cari ' + @YeniCariKod + N' başka bir plasiyere bağlı, sepet aktarılamaz.';
+        THROW 50000, @mesaj, 1;
+    END;
     DECLARE @tum bit = CASE WHEN ISNULL(@TumSepet, 0) <> 0 THEN 1 ELSE 0 END;
     DECLARE @eski nvarchar(100) = UPPER(ISNULL(@EskiCariKod, N''));
     DECLARE @yeni nvarchar(100) = UPPER(@YeniCariKod);

@@ -1,7 +1,6 @@
 -- ap_SiparisBakiyeIslemEkle: records one decision on an open order balance.
--- KAYITID is the writer: a customer may decide on his own balances only, a
--- representative on those of his customers, sales support (empty
--- representative code) on any. The order line must be an open line of that
+-- The customer must be in the connection's scope (vw_oturum_cari); KAYITID
+-- is only the writer stamped on the row. The order line must be an open line of that
 -- customer's order, and the quantity no more than what is open. One
 -- transaction: the order's lines are read under a shared range lock held to
 -- the insert, so the balance checked is the balance decided on.
@@ -26,16 +25,7 @@ BEGIN
     -- LEN leaves trailing blanks out; they count here
     IF LEN(ISNULL(@ACIKLAMA, N'') + N'.') - 1 > 200
         THROW 50000, N'Açıklama en çok 200 karakter olabilir.', 1;
-    IF NOT (
-        ISNULL(@KAYITID, N'') = ISNULL(@cari_kod, N'')
-        AND NOT EXISTS (SELECT 1 FROM dbo.tb_plasiyer AS p WHERE p.plasiyer_giris_kodu = @KAYITID)
-    )
-    AND NOT EXISTS (
-        SELECT 1 FROM dbo.tb_plasiyer AS p
-        INNER JOIN dbo.tb_carisabit AS c ON c.CARI_KOD = @cari_kod
-        WHERE p.plasiyer_giris_kodu = @KAYITID AND p.PASIF = 0
-            AND (p.PLASIYER_KODU = N'' OR p.PLASIYER_KODU = c.PLASIYER_KODU)
-    )
+    IF NOT EXISTS (SELECT 1 FROM dbo.vw_oturum_cari AS k WHERE k.CARI_KOD = @cari_kod)
     BEGIN
         SET @mesaj = N'Bu carinin sipariş bakiyeleri için yetkiniz yok: ' + ISNULL(@cari_kod, N'');
         THROW 50000, @mesaj, 1;

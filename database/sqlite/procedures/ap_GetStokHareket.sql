@@ -3,7 +3,14 @@
 -- the company of the year (TB_STOKTABLO.SIRKET; a plain year is accepted
 -- too). When PLASIYERKODU is given, outgoing movements are limited to the
 -- customers that representative serves; incoming movements are all listed.
--- ACIKLAMA names the customer or supplier of the document.
+-- ACIKLAMA names the customer or supplier of the document. The rows show
+-- other customers' prices, so only representatives and sales support (a login
+-- of tb_plasiyer) may read them.
+SELECT raise_error('Stok hareketlerini yalnızca plasiyer görebilir.')
+ WHERE NOT EXISTS (SELECT 1 FROM tb_plasiyer p, (SELECT CASE WHEN instr(APP_NAME(), '.t') > 0
+                                                  THEN substr(APP_NAME(), 1, instr(APP_NAME(), '.t') - 1)
+                                                  ELSE APP_NAME() END AS kod) o
+                    WHERE p.plasiyer_giris_kodu = o.kod AND p.PASIF = 0);
 -- @ata
 SELECT coalesce((SELECT YIL FROM TB_STOKTABLO WHERE SIRKET = :YIL), CAST(:YIL AS INTEGER)) AS HAREKET_YILI;
 -- @ata

@@ -2,11 +2,10 @@
 --
 -- Resolves the product codes of a quick-order list for customer CARIKOD in one
 -- call. KODLAR is a JSON array of the typed codes, one element per list line
--- (the element's position is the line number SIRA, from 0). PLASIYERMI and
--- KAYITID are the user's identity as the basket stamps it: a customer user
--- ('H') may resolve only for his own customer, a representative only for the
--- customers he serves (his card's PLASIYER_KODU; a user without one, as sales
--- support, serves every customer).
+-- (the element's position is the line number SIRA, from 0). The customer must
+-- be in the connection's scope (vw_oturum_cari): a customer user's own, a
+-- representative's customers, every customer for sales support. PLASIYERMI
+-- and KAYITID are kept for the callers; the scope does not trust them.
 --
 -- A code is resolved as the code search of ap_Liste resolves one:
 --   1. the product code typed exactly (as typed or in capitals);
@@ -30,13 +29,7 @@ SELECT raise_error('Cari seçilmemiş.') WHERE trim(ifnull(:CARIKOD, '')) = '';
 SELECT raise_error('Cari bulunamadı: ' || :CARIKOD)
  WHERE NOT EXISTS (SELECT 1 FROM tb_carisabit WHERE CARI_KOD = :CARIKOD);
 SELECT raise_error('Bu cari için işlem yetkiniz yok.')
- WHERE ifnull(:PLASIYERMI, 'H') <> 'E' AND ifnull(:KAYITID, '') <> :CARIKOD;
--- @ata
-SELECT ifnull((SELECT PLASIYER_KODU FROM tb_plasiyer WHERE PLASIYER_KODU = :KAYITID
-                  OR plasiyer_giris_kodu = :KAYITID LIMIT 1), '') AS KULLANICI_PLASIYER;
-SELECT raise_error('Bu cari için işlem yetkiniz yok.')
- WHERE :PLASIYERMI = 'E' AND :KULLANICI_PLASIYER <> ''
-   AND (SELECT PLASIYER_KODU FROM tb_carisabit WHERE CARI_KOD = :CARIKOD) <> :KULLANICI_PLASIYER;
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :CARIKOD);
 SELECT raise_error('Liste okunamadı.') WHERE NOT json_valid(ifnull(:KODLAR, ''));
 
 CREATE TEMP TABLE IF NOT EXISTS hs_satir (

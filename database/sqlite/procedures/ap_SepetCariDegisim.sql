@@ -26,6 +26,11 @@ SELECT coalesce((SELECT PLASIYER_KODU FROM tb_plasiyer WHERE plasiyer_giris_kodu
 SELECT raise_error('Cari ' || :YeniCariKod || ' başka bir plasiyere bağlı, sepet aktarılamaz.')
  WHERE :KULLANICI_PLASIYER <> ''
    AND (SELECT PLASIYER_KODU FROM tb_carisabit WHERE CARI_KOD = :YeniCariKod) <> :KULLANICI_PLASIYER;
+-- Both baskets must be in the connection's scope.
+SELECT raise_error('Cari ' || ifnull(:EskiCariKod, '') || ' başka bir plasiyere bağlı, sepet aktarılamaz.')
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :EskiCariKod);
+SELECT raise_error('Cari ' || :YeniCariKod || ' başka bir plasiyere bağlı, sepet aktarılamaz.')
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :YeniCariKod);
 CREATE TEMP TABLE IF NOT EXISTS sepet_aktarim (inckeyno INTEGER PRIMARY KEY, stok_kodu TEXT, miktar REAL);
 DELETE FROM temp.sepet_aktarim;
 INSERT INTO temp.sepet_aktarim (inckeyno, stok_kodu, miktar)

@@ -2,20 +2,16 @@
 --                           @kalan_miktar real, @islem text, @durum text, @ACIKLAMA text,
 --                           @KAYITID text, @TERMINALNO int)
 -- Records one decision on an open order balance (the balance-operations insert).
--- KAYITID is the writer: a customer may decide on his own balances only, a
--- representative on those of his customers, sales support (empty
--- representative code) on any. The order line must be an open line of that
+-- The customer must be in the connection's scope (vw_oturum_cari): a customer
+-- decides on his own balances, a representative on his customers', sales
+-- support on any. KAYITID is only the writer stamped on the row. The order line must be an open line of that
 -- customer's order, and the quantity no more than what is open.
 SELECT raise_error('İşlem "İptal Et" ya da "Sevk Et" olmalı.')
  WHERE ifnull(:islem, '') NOT IN ('IPTAL', 'SEVK');
 SELECT raise_error('Açıklama en çok 200 karakter olabilir.')
  WHERE length(ifnull(:ACIKLAMA, '')) > 200;
 SELECT raise_error('Bu carinin sipariş bakiyeleri için yetkiniz yok: ' || ifnull(:cari_kod, ''))
- WHERE NOT (ifnull(:KAYITID, '') = ifnull(:cari_kod, '')
-            AND NOT EXISTS (SELECT 1 FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = :KAYITID))
-   AND NOT EXISTS (SELECT 1 FROM tb_plasiyer p JOIN tb_carisabit c ON c.CARI_KOD = :cari_kod
-                    WHERE p.plasiyer_giris_kodu = :KAYITID AND p.PASIF = 0
-                      AND (p.PLASIYER_KODU = '' OR p.PLASIYER_KODU = c.PLASIYER_KODU));
+ WHERE NOT EXISTS (SELECT 1 FROM vw_oturum_cari k WHERE k.CARI_KOD = :cari_kod);
 SELECT raise_error('Sipariş bakiyesi bulunamadı: ' || ifnull(:siparis_no, '') || ' / ' || ifnull(:stok_kodu, ''))
  WHERE NOT EXISTS (SELECT 1 FROM vw_acik_siparis_satiri a
                     WHERE a.FISNO = :siparis_no AND a.STOK_KODU = :stok_kodu AND a.CARI_KODU = :cari_kod

@@ -274,6 +274,11 @@ protected:
             "('A100','F0',1,'C','2025-05-01 00:00:00',9,20,'C1',9,0),"
             "('ESKI100','E1',3,'C','2026-02-01 00:00:00',7,20,'C1',7,0)"));
     }
+    // The overall movements are a representative's: his workstation's connection.
+    void plasiyerOturumu() {
+        calistir(QStringLiteral("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('PLS1', '')"));
+        DataListeModul().dbSirket.open(db.info(QStringLiteral("PLS1.t1.v1")));
+    }
 };
 
 TEST_F(Hareket, CariBazdaYilVeOncekiKod) {
@@ -307,6 +312,7 @@ TEST_F(Hareket, CariBazdaYilVeOncekiKod) {
 }
 
 TEST_F(Hareket, OncekiKoduOlmayanUrun) {
+    plasiyerOturumu();
     TfrmTumStokHareket f(DataListeModul().dbSirket);
     f.fStokKodu = QStringLiteral("A200");
     f.FormShow();
@@ -317,6 +323,7 @@ TEST_F(Hareket, OncekiKoduOlmayanUrun) {
 
 TEST_F(Hareket, TumHareketlerVeDetay) {
     user.Plasiyermi = QStringLiteral("E");
+    plasiyerOturumu();
     TfrmTumStokHareket f(DataListeModul().dbSirket);
     f.fStokKodu = QStringLiteral("A100");
     f.FormShow();

@@ -132,19 +132,52 @@ TEST_F(Detay, CustomerMovementsStayInTheCallersScope) {
 }
 
 TEST_F(Detay, AllMovementsOfABranch) {
-    const QString c = QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU");
     const QString buYil = QStringLiteral("FIRMA%1").arg(yil);
-    db::DataSet d = v.ac(c, {{"STOKKODU", "A1"}, {"SUBEKODU", 0}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
+    v.ekle("tb_plasiyer", {{"plasiyer_giris_kodu", "DESTEK"}, {"PLASIYER_KODU", ""}, {"KULLANICITIPI", 2}});
+    const auto destek = v.oturum(QStringLiteral("DESTEK.t1.v1"));
+    const auto ac = [&](const QVariantMap& p) {
+        db::Query q(*destek, QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU"));
+        for (auto it = p.constBegin(); it != p.constEnd(); ++it) q.setParam(it.key(), it.value());
+        q.open();
+        return q.takeDataSet();
+    };
+    db::DataSet d = ac({{"STOKKODU", "A1"}, {"SUBEKODU", 0}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
     EXPECT_EQ(KatalogVeri::kodlar(d, "FISNO"), (QStringList{"F4", "F3", "F2", "F50"}));
     const int g = KatalogVeri::satirNo(d, "F50", "FISNO");
     EXPECT_EQ(d.value(g, "STHAR_GCKOD").toString(), "G");
     EXPECT_DOUBLE_EQ(d.value(g, "CLC_GIRIS_MIK").toDouble(), 50);
     EXPECT_EQ(d.value(KatalogVeri::satirNo(d, "F4", "FISNO"), "ACIKLAMA").toString(), "C2 C2 Ltd.");
     // a representative sees the sales to his own customers and every receipt
-    d = v.ac(c, {{"STOKKODU", "A1"}, {"SUBEKODU", 0}, {"YIL", buYil}, {"PLASIYERKODU", "P1"}});
+    d = ac({{"STOKKODU", "A1"}, {"SUBEKODU", 0}, {"YIL", buYil}, {"PLASIYERKODU", "P1"}});
     EXPECT_EQ(KatalogVeri::kodlar(d, "FISNO"), (QStringList{"F3", "F2", "F50"}));
-    d = v.ac(c, {{"STOKKODU", "A1"}, {"SUBEKODU", 1}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
+    d = ac({{"STOKKODU", "A1"}, {"SUBEKODU", 1}, {"YIL", buYil}, {"PLASIYERKODU", QVariant()}});
     EXPECT_EQ(KatalogVeri::kodlar(d, "FISNO"), QStringList{"F1"});
+}
+
+// The movements show every customer's prices: a representative's or sales
+// support's login reads them, a customer's (or a passive representative's) not.
+TEST_F(Detay, AllMovementsOnlyForRepresentatives) {
+    v.ekle("tb_plasiyer", {{"plasiyer_giris_kodu", "P1"}, {"PLASIYER_KODU", "P1"}});
+    v.ekle("tb_plasiyer", {{"plasiyer_giris_kodu", "P9"}, {"PLASIYER_KODU", "P9"}, {"PASIF", 1}});
+    const struct {
+        const char* program;
+        bool izinli;
+    } durumlar[] = {{"P1.t1.v1", true}, {"C1.t1.v1", false}, {"C2.t1.v1", false}, {"P9.t1.v1", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.program);
+        const auto oturum = v.oturum(QString::fromLatin1(d.program));
+        db::Query q(*oturum, QStringLiteral("EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU"));
+        q.setParam("STOKKODU", "A1").setParam("SUBEKODU", 0).setParam("YIL", QStringLiteral("FIRMA%1").arg(yil));
+        q.setParam("PLASIYERKODU", "P1");
+        try {
+            q.open();
+            EXPECT_TRUE(d.izinli);
+            EXPECT_EQ(KatalogVeri::kodlar(q.dataSet(), "FISNO"), (QStringList{"F3", "F2", "F50"}));
+        } catch (const db::DbError& e) {
+            EXPECT_FALSE(d.izinli);
+            EXPECT_EQ(e.message(), QStringLiteral("Stok hareketlerini yalnızca plasiyer görebilir."));
+        }
+    }
 }
 
 }  // namespace

@@ -204,9 +204,13 @@ TEST_F(Sepet, DeleteTakesTheScopeOrOneLine) {
 }
 
 struct Aktarim : Sepet {
+    // Runs on a connection of the user's login, which gives the scope.
     void aktar(const QString& eski, const QString& yeni, const QString& kullanici, bool tumu) {
-        v.ac("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet",
-             {{"EskiCariKod", eski}, {"YeniCariKod", yeni}, {"PLASIYERKODU", kullanici}, {"TumSepet", tumu}});
+        const auto oturum = v.oturum(kullanici + QStringLiteral(".t1.v1"));
+        db::Query q(*oturum, QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
+        q.setParam("EskiCariKod", eski).setParam("YeniCariKod", yeni).setParam("PLASIYERKODU", kullanici);
+        q.setParam("TumSepet", tumu);
+        q.open();
     }
 };
 
@@ -237,24 +241,28 @@ TEST_F(Aktarim, WholeBasketMovesEveryMarkedLine) {
 }
 
 TEST_F(Aktarim, RefusedTargetsChangeNothing) {
+    v.sepet("C3", "B", 1, temsilci({{"kayit_id", "P2"}, {"plasiyer_kodu", "P2"}}));
     const QStringList once1 = satirlar("C1"), once2 = satirlar("C2"), once3 = satirlar("C3");
     struct Durum {
+        const char* eski;
         const char* yeni;
         const char* kullanici;
         const char* mesaj;
     };
     const Durum durumlar[] = {
-        {"", "P1", "Yeni cari Kod girmelisiniz."},
-        {"C1", "P1", "Yeni cari Kod girmelisiniz."},
-        {"YOK", "P1", "Cari bulunamadı: YOK"},
-        {"C3", "P1", "Cari C3 başka bir plasiyere bağlı, sepet aktarılamaz."},
+        {"C1", "", "P1", "Yeni cari Kod girmelisiniz."},
+        {"C1", "C1", "P1", "Yeni cari Kod girmelisiniz."},
+        {"C1", "YOK", "P1", "Cari bulunamadı: YOK"},
+        {"C1", "C3", "P1", "Cari C3 başka bir plasiyere bağlı, sepet aktarılamaz."},
+        // the basket of another representative's customer is not his to move
+        {"C3", "C1", "P1", "Cari C3 başka bir plasiyere bağlı, sepet aktarılamaz."},
         // a customer user (his login code is his customer code) moves nothing
-        {"C2", "C1", "Sepeti başka bir cariye yalnızca plasiyer aktarabilir."},
+        {"C1", "C2", "C1", "Sepeti başka bir cariye yalnızca plasiyer aktarabilir."},
     };
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.yeni);
+        SCOPED_TRACE(std::string(d.eski) + " -> " + d.yeni);
         try {
-            aktar("C1", QString::fromUtf8(d.yeni), QString::fromLatin1(d.kullanici), true);
+            aktar(QString::fromLatin1(d.eski), QString::fromUtf8(d.yeni), QString::fromLatin1(d.kullanici), true);
             ADD_FAILURE() << "aktarıldı";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(d.mesaj));
@@ -265,7 +273,7 @@ TEST_F(Aktarim, RefusedTargetsChangeNothing) {
     }
     // A sales-support user without a representative code of his own may move to any customer.
     aktar("C1", "C3", "DESTEK", true);
-    EXPECT_EQ(satirlar("C3"), (QStringList{"A:3.0", "B:2.0", "T:1.0"}));
+    EXPECT_EQ(satirlar("C3"), (QStringList{"A:3.0", "B:3.0", "T:1.0"}));
 }
 
 TEST(BekleyenSiparis, OpenQuantityOfEarlierOrders) {

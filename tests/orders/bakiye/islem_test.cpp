@@ -105,9 +105,11 @@ TEST_F(BakiyeYazimi, RefusedDecisionsWriteNothing) {
         {"unknown_action", QStringLiteral("C100"), karar("A1", "SIL", "x"), QStringLiteral("C100"),
          QStringLiteral("olmalı")},
     };
+    // Each writer on his own workstation's connection, which gives the scope.
+    const auto oturum = [&](const QString& yazan) { return o.db.openAnother(yazan + QStringLiteral(".t1.v1")); };
     for (const Vaka& v : vakalar) {
         try {
-            bakiye::kararlariKaydet(o.db.connection(), v.cari, {karar("B2", "SEVK", "ilk", 0, "A00000000000001", 10), v.k},
+            bakiye::kararlariKaydet(*oturum(v.yazan), v.cari, {karar("B2", "SEVK", "ilk", 0, "A00000000000001", 10), v.k},
                                     {v.yazan, 1});
             ADD_FAILURE() << v.ad << ": accepted";
         } catch (const db::DbError& e) {
@@ -116,10 +118,10 @@ TEST_F(BakiyeYazimi, RefusedDecisionsWriteNothing) {
         EXPECT_EQ(islemSayisi(), 0) << v.ad;
     }
     // The representative and sales support may decide for their customers.
-    EXPECT_EQ(bakiye::kararlariKaydet(o.db.connection(), QStringLiteral("C100"), {karar("A1", "IPTAL", "x")},
-                                      {QStringLiteral("PLS1"), 5}),
+    EXPECT_EQ(bakiye::kararlariKaydet(*oturum(QStringLiteral("PLS1")), QStringLiteral("C100"),
+                                      {karar("A1", "IPTAL", "x")}, {QStringLiteral("PLS1"), 5}),
               1);
-    EXPECT_EQ(bakiye::kararlariKaydet(o.db.connection(), QStringLiteral("C300"),
+    EXPECT_EQ(bakiye::kararlariKaydet(*oturum(QStringLiteral("DESTEK")), QStringLiteral("C300"),
                                       {karar("A1", "IPTAL", "x", 0, "A00000000000003", 10)}, {QStringLiteral("DESTEK"), 7}),
               1);
 }
@@ -128,7 +130,7 @@ TEST_F(BakiyeYazimi, SalesSupportListShowsActiveOperationsInTheCallersScope) {
     bakiye::kararlariKaydet(o.db.connection(), QStringLiteral("C100"),
                             {karar("A1", "IPTAL", "iptal"), karar("B2", "SEVK", "sevk", 0, "A00000000000001", 10)},
                             {QStringLiteral("C100"), 2});
-    bakiye::kararlariKaydet(o.db.connection(), QStringLiteral("C300"),
+    bakiye::kararlariKaydet(*o.db.openAnother(QStringLiteral("DESTEK.t1.v1")), QStringLiteral("C300"),
                             {karar("A1", "IPTAL", "x", 0, "A00000000000003", 10)}, {QStringLiteral("DESTEK"), 7});
     auto liste = [&](const char* uygulama) {
         auto c = o.db.openAnother(QString::fromUtf8(uygulama));

@@ -242,9 +242,12 @@ TEST_F(HizliSiparis, OnlyTheUsersOwnCustomers) {
     EXPECT_THROW(cozumle(o.db.connection(), QStringLiteral("C200"), l, {}), db::DbError);
     o.sql("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES ('P01', 'P1')");
     o.plasiyerOl();
-    EXPECT_NO_THROW(cozumle(o.db.connection(), QStringLiteral("C200"), l, {}));
+    // The scope is the connection's login, whatever the user record says.
+    EXPECT_THROW(cozumle(o.db.connection(), QStringLiteral("C200"), l, {}), db::DbError);
+    const auto plasiyer = o.db.openAnother(QStringLiteral("P01.t5.v1"));
+    EXPECT_NO_THROW(cozumle(*plasiyer, QStringLiteral("C200"), l, {}));
     try {
-        cozumle(o.db.connection(), QStringLiteral("C300"), l, {});
+        cozumle(*plasiyer, QStringLiteral("C300"), l, {});
         ADD_FAILURE();
     } catch (const db::DbError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Bu cari için işlem yetkiniz yok.")));
