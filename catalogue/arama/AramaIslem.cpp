@@ -25,13 +25,15 @@ QVariantMap listeParametreleri(const AramaKriterleri& k) {
     p.insert(QStringLiteral("KMP"), k.kampanya);
     p.insert(QStringLiteral("YENI"), k.yeni);
     p.insert(QStringLiteral("ISPLASIYER"), k.plasiyer);
+    p.insert(QStringLiteral("GRUPKODU"), k.grupKodu);
     return p;
 }
 
 db::DataSet urunListesi(db::Connection& c, const AramaKriterleri& k) {
     db::Query q(c, QStringLiteral("EXEC ") + listeProseduru(k.katalog) +
                        QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"));
+                                      ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,"
+                                      ":GRUPKODU"));
     const QVariantMap p = listeParametreleri(k);
     for (auto it = p.cbegin(); it != p.cend(); ++it) q.setParam(it.key(), it.value());
     q.open();

@@ -9,7 +9,7 @@ class Connection;
 }
 
 // The data work of the search page, without widgets: the criteria become the
-// list procedure's fourteen parameters, the procedure gives the data set, and
+// list procedure's parameters, the procedure gives the data set, and
 // every search leaves its log row.
 namespace arama {
 
@@ -30,13 +30,14 @@ struct AramaKriterleri {
     bool kampanya = false;
     bool yeni = false;
     bool plasiyer = false;
+    QString grupKodu;      // product group code ("E": the opportunity products)
     bool katalog = false;  // the catalogue view's procedure ap_ListeNew
 };
 
 // "ap_Liste" or "ap_ListeNew".
 QString listeProseduru(bool katalog);
 
-// The parameters METIN .. ISPLASIYER. The text goes through the Turkish-letter
+// The parameters METIN .. ISPLASIYER and GRUPKODU. The text goes through the Turkish-letter
 // substitution like every search text; a main category matches its sub-codes.
 QVariantMap listeParametreleri(const AramaKriterleri& k);
 

@@ -245,6 +245,8 @@ void TTabArama::kriterSeridiniKur() {
     chkLDYedek = new QCheckBox(pnlSearchNew_);
     chkLDYedek->setObjectName(QStringLiteral("chkLDYedek"));
     chkLDYedek->setVisible(false);
+    btnFirsat = new QPushButton(QStringLiteral("FIRSAT ÜRÜNLERİNİ GETİR"), pnlSearchNew_);
+    btnFirsat->setObjectName(QStringLiteral("btnFirsat"));
 
     lblMarka = new TiklanirEtiket(QStringLiteral("Tedarikçi"), pnlSearchNew_, [this] { lblMarkaClick(); });
     lblMarka->setObjectName(QStringLiteral("lblMarka"));
@@ -266,11 +268,12 @@ void TTabArama::kriterSeridiniKur() {
     satir->addWidget(btnBul);
     satir->addWidget(btnTemizle);
     satir->addWidget(btnGorunum);
+    satir->addWidget(btnFirsat);
     g->addLayout(satir, 3, 0, 1, 8);
 
     QWidget* sira[] = {cmbAracMarka, cmbModel, cmbDurum, edtHizliArama, cmbMarka, cmbAna, cmbAlt1,
                        cmbAlt2, edtOrjinalKodu, chkKmp, chkYeni, btnBul, btnTemizle, edtMuadil,
-                       edtTamamlayici, btnOnceki, btnGorunum, edtGrupKodu, chkLDYedek};
+                       edtTamamlayici, btnOnceki, btnGorunum, edtGrupKodu, chkLDYedek, btnFirsat};
     for (size_t i = 1; i < std::size(sira); ++i) setTabOrder(sira[i - 1], sira[i]);
     for (QCheckBox* c : {chkKmp, chkYeni}) c->installEventFilter(this);
 }
@@ -446,6 +449,7 @@ void TTabArama::eylemleriBagla() {
     connect(btnTemizle, &QPushButton::clicked, actTemizle, &QAction::trigger);
     connect(btnOnceki, &QPushButton::clicked, this, guvenli([this] { btnOncekiClick(); }));
     connect(btnGorunum, &QPushButton::clicked, this, guvenli([this] { btnGorunumClick(); }));
+    connect(btnFirsat, &QPushButton::clicked, this, guvenli([this] { btnFirsatClick(); }));
     connect(edtHizliArama, &QLineEdit::returnPressed, actBul, &QAction::trigger);
 
     connect(cmbAna, &QComboBox::currentIndexChanged, this, guvenli([this] {

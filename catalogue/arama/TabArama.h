@@ -54,6 +54,7 @@ public:
     QPushButton* btnGorunum = nullptr;
     QLineEdit* edtGrupKodu = nullptr;
     QCheckBox* chkLDYedek = nullptr;
+    QPushButton* btnFirsat = nullptr;  // "FIRSAT ÜRÜNLERİNİ GETİR"
     QAction* actBul = nullptr;
     QAction* actTemizle = nullptr;
 
@@ -83,6 +84,8 @@ public:
     // Switches list/catalogue view without searching (the settings loader).
     void gorunumDegistir(bool katalog);
     void lblMarkaClick();
+    // The opportunity products: the criteria cleared, group code "E" searched.
+    void btnFirsatClick();
 
     // ---- choice lists
     void actTedarikciLoadExecute();

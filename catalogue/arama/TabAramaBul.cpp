@@ -89,6 +89,7 @@ arama::AramaKriterleri TTabArama::kriterler() const {
     k.kampanya = chkKmp->isChecked();
     k.yeni = chkYeni->isChecked();
     k.plasiyer = u.Plasiyermi == QLatin1String("E");
+    k.grupKodu = AramaMetni(edtGrupKodu->text());
     k.katalog = ListeProseduru == arama::listeProseduru(true);
     return k;
 }
@@ -115,7 +116,7 @@ void TTabArama::actBulExecute() {
     }
     // The member list of a complementary group may be long; typed criteria may not.
     for (const QString* t : {&kriter.metin, &kriter.marka, &kriter.anaGrup, &kriter.altGrup1, &kriter.altGrup2,
-                             &kriter.aracMarka, &kriter.aracModel, &kriter.muadil})
+                             &kriter.aracMarka, &kriter.aracModel, &kriter.muadil, &kriter.grupKodu})
         if (t->size() > kEnUzunAramaKriteri) {
             MesajGoster(AramaKriteriUzunMesaji(), 1);
             return;
@@ -242,6 +243,13 @@ void TTabArama::actTemizleExecute() {
     aramaSayfasiniOneGetir();
     edtHizliArama->setFocus();
     AramaGecmisi.sifirla();
+}
+
+void TTabArama::btnFirsatClick() {
+    btnTemizle->click();
+    edtGrupKodu->setText(QStringLiteral("E"));
+    btnBul->click();
+    edtGrupKodu->clear();
 }
 
 void TTabArama::gorunumDegistir(bool katalog) {

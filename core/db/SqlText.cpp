@@ -394,6 +394,10 @@ void parseHeader(const QString& text, ProcedureSource& src, int& bodyStart, cons
             p.out = true;
             w.removeFirst();
         }
+        if (w.size() == 4 && w[2] == QLatin1String("=") && w[3].compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) {
+            p.optional = true;
+            w.resize(2);
+        }
         if (w.size() != 2 || !w[0].startsWith(QLatin1Char('@')) || !types.contains(w[1].toLower()))
             throw DbError(QStringLiteral("%1: parametre tanımı hatalı: '%2'").arg(src.name, part.trimmed()));
         p.name = w[0].mid(1);

@@ -51,6 +51,9 @@ struct ProcParam {
     QString key;   // upper-cased
     bool out = false;
     QString type;  // text, int, real, bool, date, blob
+    // Declared "= NULL": a positional call may leave it out (it is NULL then),
+    // so a parameter added at the end keeps the older calls working.
+    bool optional = false;
 };
 struct ProcStatement {
     enum Marker { None, Ata, Sonuc };

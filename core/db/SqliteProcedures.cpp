@@ -189,7 +189,7 @@ Result SqliteEngine::callProcedure(const ProcCall& call, const ExecOptions& opti
         const int total = src->params.size();
         int required = 0;
         for (int i = 0; i < total; ++i)
-            if (!src->params[i].out) required = i + 1;
+            if (!src->params[i].out && !src->params[i].optional) required = i + 1;
         if (n > total || n < required)
             throw DbError(QStringLiteral("%1 prosedürü %2 parametre bekliyor, %3 verildi")
                               .arg(src->name)

@@ -4,7 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "core/db/Query.h"
 #include "core/util/Kodlama.h"
 #include "tools/siparis-kurulum/Commands.h"
+#include "tools/siparis-kurulum/DemoSql.h"
 #include "tools/siparis-kurulum/DemoUretici.h"
 
 namespace {
@@ -89,6 +92,93 @@ TEST_F(DemoVerisi, AyniTohumAyniVeriFarkliTohumFarkliVeri) {
                                {{"G", bugun + QLatin1Char('%')}}).toInt(), 0)
                 << tablo.toStdString() << "." << k.at(0).toString().toStdString();
     }
+}
+
+// Written through the engine interface (as onto a server), the embedded file
+// holds the same rows, value for value and type for type, in every table:
+// the search indexes' own tables and the statistics included.
+TEST_F(DemoVerisi, MotorArayuzuyleAyniVeri) {
+    const QString dogrudan = uret(QStringLiteral("dogrudan.db"), 11);
+    const QString motorla = QDir(dir.path()).filePath(QStringLiteral("motor.db"));
+    db::createDatabase(motorla);
+    {
+        db::Connection m;
+        m.open(dosyaBilgisi(motorla));
+        demo::DemoAyar a;
+        a.tohum = 11;
+        a.urun = 300;
+        a.bugun = QDate(2026, 6, 15);
+        const demo::DemoOzet ozet = demo::demoVerisiYaz(m, a);
+        EXPECT_EQ(ozet.urun, 300);
+        // A database that already holds data is refused.
+        EXPECT_THROW(demo::demoVerisiYaz(m, a), demo::DemoHatasi);
+    }
+    db::Connection a, b;
+    a.open(dosyaBilgisi(dogrudan));
+    b.open(dosyaBilgisi(motorla));
+    // The connection list is the engine's own (each open leaves a row while it lasts).
+    const QString tabloSorgusu = QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'tb_baglanti' ORDER BY name");
+    const auto adlar = [&tabloSorgusu](db::Connection& c) {
+        QStringList v;
+        const db::DataSet d = c.select(tabloSorgusu);
+        for (const QVariantList& r : d.rows()) v << r.at(0).toString();
+        return v;
+    };
+    const QStringList tablolar = adlar(a);
+    ASSERT_EQ(tablolar, adlar(b));
+    ASSERT_GT(tablolar.size(), 60);
+    int satirlar = 0;
+    for (const QString& t : tablolar) {
+        const int kolon = a.select(QStringLiteral("SELECT * FROM \"%1\" LIMIT 0").arg(t)).fieldCount();
+        QStringList sira;
+        for (int k = 1; k <= kolon; ++k) sira << QString::number(k);
+        const QString sql = QStringLiteral("SELECT * FROM \"%1\"%2 ORDER BY %3")
+                                .arg(t,
+                                     t == QLatin1String("sqlite_sequence") ? QStringLiteral(" WHERE name <> 'tb_baglanti'")
+                                     : t == QLatin1String("sqlite_stat1")  ? QStringLiteral(" WHERE tbl <> 'tb_baglanti'")
+                                                                           : QString(),
+                                     sira.join(QLatin1String(", ")));
+        const db::DataSet da = a.select(sql), db_ = b.select(sql);
+        ASSERT_EQ(da.recordCount(), db_.recordCount()) << t.toStdString();
+        for (int r = 0; r < da.recordCount(); ++r)
+            for (int k = 0; k < kolon; ++k) {
+                const QVariant x = da.rows().at(r).at(k), y = db_.rows().at(r).at(k);
+                ASSERT_TRUE(x.typeId() == y.typeId() && x == y)
+                    << t.toStdString() << " row " << r << " column " << da.fieldNames().at(k).toStdString() << ": "
+                    << x.toString().toStdString() << " / " << y.toString().toStdString();
+            }
+        satirlar += da.recordCount();
+    }
+    EXPECT_GT(satirlar, 5000);
+}
+
+// Every demo text fits its column on SQL Server (the generated table scripts'
+// nvarchar(n)), so "demo --motor mssql" is not stopped by a truncation.
+TEST_F(DemoVerisi, MetinlerSunucununKolonlarinaSigar) {
+    db::Connection c;
+    c.open(dosyaBilgisi(uret(QStringLiteral("g.db"), 3, 1000)));
+    static const QRegularExpression tabloRe(QStringLiteral("CREATE TABLE dbo\\.\\[(\\w+)\\] \\((.*?)\\n\\s*\\);"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression kolonRe(QStringLiteral("\\[(\\w+)\\] n?(?:var)?char\\((\\d+)\\)"));
+    int bakilan = 0;
+    for (const char* betik : {"database/mssql/tablolar/010_tablolar.sql", "database/mssql/erp/tablolar.sql"}) {
+        QFile f(QDir(QStringLiteral(SIPARIS_SOURCE_DIR)).filePath(QString::fromLatin1(betik)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << betik;
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (auto t = tabloRe.globalMatch(metin); t.hasNext();) {
+            const auto tm = t.next();
+            for (auto k = kolonRe.globalMatch(tm.captured(2)); k.hasNext();) {
+                const auto km = k.next();
+                const int enUzun = c.scalar(QStringLiteral("SELECT ifnull(max(length(\"%1\")), 0) FROM \"%2\"")
+                                                .arg(km.captured(1), tm.captured(1)))
+                                       .toInt();
+                EXPECT_LE(enUzun, km.captured(2).toInt()) << tm.captured(1).toStdString() << "." << km.captured(1).toStdString();
+                ++bakilan;
+            }
+        }
+    }
+    EXPECT_GT(bakilan, 300);
 }
 
 TEST_F(DemoVerisi, VeriIsModeliyleTutarli) {
@@ -216,6 +306,16 @@ TEST(DemoKomutu, HataliGirdiBirSeyYazmaz) {
         {{yeni, QStringLiteral("--tohum")}, "değeri verilmedi"},
         {{yeni, QStringLiteral("--hizli")}, "bilinmeyen seçenek"},
         {{yeni, QStringLiteral("ikinci")}, "fazla bağımsız değişken"},
+        {{yeni, QStringLiteral("--motor"), QStringLiteral("oracle")}, "--motor sqlite veya mssql"},
+        {{yeni, QStringLiteral("--motor=mssql"), QStringLiteral("--kullanici"), QStringLiteral("sa"), QStringLiteral("--veritabani"),
+          QStringLiteral("DEMO")},
+         "Zorunlu seçenek eksik veya boş: --sunucu"},
+        {{yeni, QStringLiteral("--motor=mssql"), QStringLiteral("--sunucu"), QStringLiteral("db1"), QStringLiteral("--kullanici"),
+          QStringLiteral("sa"), QStringLiteral("--veritabani"), QStringLiteral("DEMO; DROP")},
+         "Veritabanı adı harf"},
+        {{yeni, QStringLiteral("--motor=mssql"), QStringLiteral("--sifre-ortam"), QStringLiteral("SIPARIS_TANIMSIZ_DEGISKEN")},
+         "ortam değişkeni tanımlı değil"},
+        {{yeni, QStringLiteral("--sunucu"), QStringLiteral("db1")}, "yalnız --motor mssql ile"},
     };
     for (const auto& d : durumlar) {
         const Calisma r = demoKomutu(d.args);
@@ -234,6 +334,26 @@ TEST(DemoKomutu, HataliGirdiBirSeyYazmaz) {
     EXPECT_EQ(r.rc, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("klasör boş değil"))) << r.err.toStdString();
     EXPECT_EQ(QDir(dolu).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+
+    // No server answering: the connection error, the password in no message,
+    // and no installation pointing at a server without the data.
+    {
+        QTcpServer bos;
+        ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
+        const quint16 port = bos.serverPort();
+        bos.close();
+        qputenv("SIPARIS_DEMO_TEST_SIFRE", "Gizli;Sifre}9");
+        const Calisma r = demoKomutu({yeni, QStringLiteral("--motor"), QStringLiteral("mssql"), QStringLiteral("--sunucu"),
+                                      QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(port),
+                                      QStringLiteral("--odbc-surucu"), QStringLiteral("FreeTDS"), QStringLiteral("--kullanici"),
+                                      QStringLiteral("sa"), QStringLiteral("--sifre-ortam"), QStringLiteral("SIPARIS_DEMO_TEST_SIFRE"),
+                                      QStringLiteral("--veritabani"), QStringLiteral("DEMO"), QStringLiteral("--urun=100")});
+        qunsetenv("SIPARIS_DEMO_TEST_SIFRE");
+        EXPECT_EQ(r.rc, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Bağlantı başarısız"))) << r.err.toStdString();
+        EXPECT_FALSE((r.err + r.out).contains(QStringLiteral("Gizli"))) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(yeni));
+    }
 
     // An empty existing folder is fine.
     const QString bos = QDir(t.path()).filePath(QStringLiteral("bos"));

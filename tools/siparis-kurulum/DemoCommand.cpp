@@ -1,13 +1,18 @@
 // "siparis-kurulum demo DIR [--tohum N] [--urun N]": the demo database and its
-// three installations (customer, sales representative, sales support).
+// installations (customer, sales representative, sales support, prepaid
+// customer). With --motor mssql the package is installed onto the server
+// (as by sunucu-kur) and the same data written there through the engine
+// interface; the installations then connect to that server.
 #include "tools/siparis-kurulum/Commands.h"
 #include "tools/siparis-kurulum/DemoSql.h"
 #include "tools/siparis-kurulum/DemoUretici.h"
+#include "tools/siparis-kurulum/SunucuPaketi.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 
 #include "core/config/Kurulum.h"
@@ -17,15 +22,25 @@
 namespace kurulum {
 namespace {
 
-const char* kKullanim = "Kullanım: siparis-kurulum demo DIR [--tohum N] [--urun N]\n";
+const char* kKullanim =
+    "Kullanım: siparis-kurulum demo DIR [--tohum N] [--urun N]\n"
+    "          [--motor mssql --sunucu HOST[\\INSTANCE] [--port N] --kullanici USER\n"
+    "           (--sifre-ortam VAR | --sifre PASS) --veritabani NAME [--erp-veritabani NAME]\n"
+    "           [--odbc-surucu DRIVER]]\n"
+    "  With --motor mssql the databases are created when missing, the package installed and the\n"
+    "  demo data written onto the server (the application database must hold no data yet).\n";
 
 struct Secenekler {
     QString klasor;
     demo::DemoAyar ayar;
+    bool sunucu = false;  // --motor mssql
+    kurulum::SunucuPaketi paket;
 };
 
 // Parses the arguments; an error message, or empty when they are good.
 QString secenekleriOku(const QStringList& args, Secenekler& s) {
+    QMap<QString, QString> sunucu;
+    QString motor = QStringLiteral("sqlite");
     for (int i = 0; i < args.size(); ++i) {
         QString a = args[i];
         QString deger;
@@ -35,7 +50,8 @@ QString secenekleriOku(const QStringList& args, Secenekler& s) {
             if (esit > 0) {
                 deger = a.mid(esit + 1);
                 a = a.left(esit);
-            } else if (a == QLatin1String("--tohum") || a == QLatin1String("--urun")) {
+            } else if (a == QLatin1String("--tohum") || a == QLatin1String("--urun") || a == QLatin1String("--motor") ||
+                       a == QLatin1String("--sifre-ortam") || kurulum::sunucuSecenekAdlari().contains(a.mid(2))) {
                 if (i + 1 >= args.size()) return QStringLiteral("%1 seçeneğinin değeri verilmedi.").arg(a);
                 deger = args[++i];
             }
@@ -52,6 +68,13 @@ QString secenekleriOku(const QStringList& args, Secenekler& s) {
                 return QStringLiteral("--urun %1 ile %2 arasında bir tam sayı olmalı: %3")
                     .arg(demo::kEnAzUrun).arg(demo::kEnCokUrun).arg(deger);
             s.ayar.urun = n;
+        } else if (a == QLatin1String("--motor")) {
+            if (deger != QLatin1String("sqlite") && deger != QLatin1String("mssql"))
+                return QStringLiteral("--motor sqlite veya mssql olmalı: %1").arg(deger);
+            motor = deger;
+        } else if (a == QLatin1String("--sifre-ortam") || kurulum::sunucuSecenekAdlari().contains(a.mid(2))) {
+            const QString sorun = kurulum::sunucuSecenegiEkle(sunucu, a.mid(2), deger);
+            if (!sorun.isEmpty()) return sorun;
         } else if (secenek || a.startsWith(QLatin1Char('-'))) {
             return QStringLiteral("bilinmeyen seçenek: %1").arg(args[i]);
         } else if (s.klasor.isEmpty()) {
@@ -61,6 +84,13 @@ QString secenekleriOku(const QStringList& args, Secenekler& s) {
         }
     }
     if (s.klasor.isEmpty()) return QStringLiteral("klasör verilmedi.");
+    s.sunucu = motor == QLatin1String("mssql");
+    if (s.sunucu) {
+        const QString sorun = kurulum::sunucuSecenekleri(sunucu, s.paket);
+        if (!sorun.isEmpty()) return sorun;
+    } else if (!sunucu.isEmpty()) {
+        return QStringLiteral("sunucu seçenekleri yalnız --motor mssql ile verilir: --%1").arg(sunucu.firstKey());
+    }
     const QFileInfo fi(s.klasor);
     if (fi.exists() && !fi.isDir()) return QStringLiteral("bir klasör değil: %1").arg(s.klasor);
     if (fi.exists() && !QDir(s.klasor).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
@@ -68,15 +98,24 @@ QString secenekleriOku(const QStringList& args, Secenekler& s) {
     return {};
 }
 
-void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp) {
+void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp, const Secenekler& s) {
     KurulumDegerleri d;
     d.musteri = g.kod;
     d.terminalNo = g.terminal;
     d.mp = mp;
     d.programBasligi = QStringLiteral("Dorvelan Demo");
     d.ilkSifre = demo::ilkSifre();
-    d.motor = QStringLiteral("sqlite");
-    d.vtAdi = QStringLiteral("../siparis.db");
+    if (s.sunucu) {
+        d.motor = QStringLiteral("mssql");
+        d.sunucu = s.paket.info.host;
+        d.port = s.paket.info.port;
+        d.vtKullanici = s.paket.info.user;
+        d.vtSifre = s.paket.info.password;
+        d.vtAdi = s.paket.uygulamaVt;
+    } else {
+        d.motor = QStringLiteral("sqlite");
+        d.vtAdi = QStringLiteral("../siparis.db");
+    }
     d.firmaUnvan = QStringLiteral("DORVELAN OTOMOTİV YEDEK PARÇA SAN. VE TİC. A.Ş.");
     d.firmaWeb = QStringLiteral("https://www.dorvelan.example.invalid");
     d.eBelgeAdresi = QStringLiteral("https://ebelge.dorvelan.example.invalid");
@@ -107,14 +146,23 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
     sure.start();
     try {
         if (!QDir().mkpath(klasor)) throw demo::DemoHatasi(QStringLiteral("Klasör oluşturulamadı: %1").arg(klasor));
-        db::createDatabase(dosya);
-        const demo::DemoOzet ozet = demo::demoVerisiYaz(dosya, s.ayar);
+        demo::DemoOzet ozet;
+        if (s.sunucu) {
+            kurulum::sunucuPaketiKur(s.paket, out);
+            db::Connection c(QStringLiteral("dbSirket"));
+            c.open(s.paket.info);
+            ozet = demo::demoVerisiYaz(c, s.ayar);
+        } else {
+            db::createDatabase(dosya);
+            ozet = demo::demoVerisiYaz(dosya, s.ayar);
+        }
         demo::odemeSitesiYaz(klasor);
-        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[0]), demo::musteriGirisi(), 1);
-        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[1]), demo::plasiyerGirisi(), 0);
-        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[2]), demo::destekGirisi(), 0);
-        kurulumYazDemo(QDir(klasor).filePath(QStringLiteral("onodeme")), demo::onOdemeliGirisi(), 1);
-        out << "Demo veritabanı: " << QDir::toNativeSeparators(dosya) << "\n"
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[0]), demo::musteriGirisi(), 1, s);
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[1]), demo::plasiyerGirisi(), 0, s);
+        kurulumYazDemo(QDir(klasor).filePath(kurulumlar[2]), demo::destekGirisi(), 0, s);
+        kurulumYazDemo(QDir(klasor).filePath(QStringLiteral("onodeme")), demo::onOdemeliGirisi(), 1, s);
+        const QString yer = s.sunucu ? QStringLiteral("%1 (%2)").arg(s.paket.uygulamaVt, s.paket.info.host) : QDir::toNativeSeparators(dosya);
+        out << "Demo veritabanı: " << yer << "\n"
             << "  " << ozet.urun << " ürün (" << ozet.resim << " resimli), " << ozet.musteri << " müşteri, "
             << ozet.plasiyer << " plasiyer, " << ozet.fatura << " fatura, " << ozet.siparis << " sipariş, "
             << ozet.sepet << " sepet satırı; tohum " << s.ayar.tohum << ", "
@@ -133,13 +181,18 @@ int demoOlustur(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << "Başlatmak için: siparis --klasor " << QDir::toNativeSeparators(QDir(klasor).filePath(kurulumlar[0])) << "\n";
         return 0;
     } catch (const std::exception& e) {
-        // Nothing half-made stays behind.
+        // Nothing half-made stays behind (the folder was empty; on a server the
+        // demo rows were one transaction, rolled back when the connection closed).
         if (yeniKlasor) {
             QDir(klasor).removeRecursively();
         } else {
-            QFile::remove(dosya);
-            QFile::remove(dosya + QStringLiteral("-journal"));
-            for (const QString& k : kurulumlar) QDir(QDir(klasor).filePath(k)).removeRecursively();
+            const QDir d(klasor);
+            for (const QFileInfo& f : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+                if (f.isDir() && !f.isSymLink())
+                    QDir(f.absoluteFilePath()).removeRecursively();
+                else
+                    QFile::remove(f.absoluteFilePath());
+            }
         }
         QString mesaj = QString::fromUtf8(e.what());
         if (const auto* d = dynamic_cast<const demo::DemoHatasi*>(&e)) mesaj = d->mesaj;

@@ -82,7 +82,7 @@ void Uretici::urunler() {
         " MUADILID, ONCEKI_KOD, ASGARI_STOK, AZAMI_STOK, TEDARIK_DURUMU, TEDARIKCI_STOK, TEDARIKCI_ACIKLAMA,"
         " ISKONTO_KISIT, UYARI, STOKPUAN, STOKPUANDEGER, RENK1, YENI, KAYIT_TARIHI)"
         " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    auto arac = komut("INSERT OR IGNORE INTO tb_stokarac (STOK_KODU, ARAC_MARKA, ARAC_MODEL) VALUES (?,?,?)");
+    auto arac = komut("INSERT INTO tb_stokarac (STOK_KODU, ARAC_MARKA, ARAC_MODEL) VALUES (?,?,?)");
     auto bilgi = komut("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES (?,?)");
     for (int i = 0; i < urunSayisi_; ++i) urunYaz(i, *stok, *arac, *bilgi);
     ozet_.urun = urunSayisi_;
@@ -211,9 +211,12 @@ void Uretici::urunYaz(int i, Komut& stok, Komut& arac, Komut& bilgi) {
               double(puan), puan * 0.5, renk < 0.02 ? 1 : (renk < 0.03 ? 2 : (renk < 0.04 ? 3 : 0)), yeni ? 1 : 0,
               an(kayit, 9 * 3600 + (i % 28800)));
     if (alt.arackli) {
-        arac.ekle(kod, QString::fromUtf8(am.ad), QString::fromUtf8(am.modeller[std::size_t(p.model)]));
-        if (r.olasilik(0.4))
-            arac.ekle(kod, QString::fromUtf8(am.ad), QString::fromUtf8(r.sec(am.modeller)));
+        const char* model = am.modeller[std::size_t(p.model)];
+        arac.ekle(kod, QString::fromUtf8(am.ad), QString::fromUtf8(model));
+        if (r.olasilik(0.4)) {
+            const char* ikinci = r.sec(am.modeller);
+            if (QByteArray(ikinci) != QByteArray(model)) arac.ekle(kod, QString::fromUtf8(am.ad), QString::fromUtf8(ikinci));
+        }
     }
     if (r.olasilik(0.03)) bilgi.ekle(kod, QString::fromUtf8(r.sec(stokBilgileri())));
 }

@@ -157,7 +157,7 @@ void Uretici::uygulamaSiparisleri() {
                       d == 'L' ? destekGirisi().kod : QString(),
                       d == 'X' ? QStringLiteral("Netsis Uyari Mesajı: %1 stok kartı kilitli").arg(stokKodu(satirlar.front().urun)) : QString(),
                       r.olasilik(0.2) ? QStringLiteral("Müşteri arayacak") : QString());
-            const std::int64_t no = db_.sayi("SELECT last_insert_rowid()");
+            const std::int64_t no = bas->sonEklenen();
             for (const Satir& s : satirlar) {
                 const Urun& u = urun_[std::size_t(s.urun)];
                 const auto isk = s.isk();

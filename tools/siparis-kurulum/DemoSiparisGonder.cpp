@@ -44,7 +44,10 @@ void Uretici::siparisGonderVerisi() {
     }
     // The freight-limit customer's basket, written by the representative: two
     // small lines, well below the freight limit.
-    db_.calistir(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '%1'").arg(musteri_[1].kod));
+    {
+        Komut sil(db_, "DELETE FROM tb_sepet WHERE cari_kodu = ?");
+        sil.ekle(musteri_[1].kod);
+    }
     auto sp = komut("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,"
                     " kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani) VALUES (?,?,?,'E',?,1,0,?,'',0,1,?)");
     int kucuk = 0;
@@ -63,8 +66,8 @@ void Uretici::siparisGonderVerisi() {
         "Netsis bağlantısı zaman aşımına uğradı, aktarım tamamlanamadı."};
     auto x = komut("UPDATE tb_siparis SET onaylanmis = 'X', HATAACK = ?, tarih = ? WHERE siparis_no = ?");
     int n = 0;
-    Komut bekleyen(db_.tutamac(), "SELECT siparis_no FROM tb_siparis WHERE onaylanmis = 'H' AND kilitli = 'H'"
-                                  " AND cari_kodu <> 'C0001' ORDER BY siparis_no LIMIT 3");
+    Komut bekleyen(db_, "SELECT TOP 3 siparis_no FROM tb_siparis WHERE onaylanmis = 'H' AND kilitli = 'H'"
+                       " AND cari_kodu <> 'C0001' ORDER BY siparis_no");
     std::vector<int> nolar;
     bekleyen.her([&nolar](const QString& no) { nolar.push_back(no.toInt()); });
     for (int no : nolar) {

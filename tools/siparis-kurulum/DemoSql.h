@@ -1,15 +1,22 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/db/Engine.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
+namespace db {
+class Connection;
+}
 
-// Bulk writing of the demo database: the SQLite handle itself, prepared
-// statements reused for every row. Failures throw DemoHatasi.
+// Bulk writing of the demo database: prepared statements reused for every
+// row, on the SQLite handle itself or through the engine interface. Failures
+// throw DemoHatasi.
 namespace demo {
 
 class DemoHatasi : public std::runtime_error {
@@ -18,9 +25,13 @@ public:
     QString mesaj;
 };
 
+class Veritabani;
+
+// One statement written with '?' placeholders in the form both engines read
+// (T-SQL that the embedded engine rewrites); its values are bound in order.
 class Komut {
 public:
-    Komut(sqlite3* db, const char* sql);
+    Komut(Veritabani& db, const char* sql);
     ~Komut();
     Komut(const Komut&) = delete;
     Komut& operator=(const Komut&) = delete;
@@ -48,25 +59,51 @@ public:
     }
     bool adim();               // steps once; false at the end (the statement is then reset)
     QString metin(int sutun);  // a column of the current row as text
+    std::int64_t sonEklenen() const { return sonEklenen_; }  // key the last run inserted
 
 private:
-    sqlite3* db_;
-    sqlite3_stmt* st_ = nullptr;
+    void deger(int i, QVariant v);
+
+    Veritabani& db_;
+    sqlite3_stmt* st_ = nullptr;  // the embedded file written directly
+    // through the engine interface: the text with :P1.. and the values
+    QString metin_;
+    db::ParamValues degerler_;
+    db::Result sonuc_;
+    int satir_ = -1;
+    std::int64_t sonEklenen_ = 0;
 };
 
+// The database the demo is written into: an embedded file written directly
+// through the SQLite handle (the fast way for a new file), or any engine
+// through db::Connection (a SQL Server).
 class Veritabani {
 public:
     explicit Veritabani(const QString& dosya);
+    explicit Veritabani(db::Connection& baglanti);
     ~Veritabani();
     Veritabani(const Veritabani&) = delete;
     Veritabani& operator=(const Veritabani&) = delete;
 
     void calistir(const QString& sql);  // one or more statements
     std::int64_t sayi(const char* sql);  // first column of the first row
-    sqlite3* tutamac() { return db_; }
+    void basla();
+    void bitir();
+    // The embedded engine: its own statements (tuning, search-index merges) apply.
+    bool gomulu() const { return gomulu_; }
 
 private:
+    friend class Komut;
+    db::Result motorla(const QString& sql, const db::ParamValues& degerler);
+    // SQL Server, an insert into a table with an IDENTITY column: it answers
+    // the row's key, and runs with IDENTITY_INSERT on when it names that
+    // column (the demo's keys are fixed).
+    QString kimlikli(const QString& sql) const;
+
     sqlite3* db_ = nullptr;
+    db::Connection* baglanti_ = nullptr;
+    bool gomulu_ = true;
+    QHash<QString, QString> kimlik_;  // upper-cased table -> its IDENTITY column (upper-cased)
 };
 
 // Deterministic pseudo-random numbers (splitmix64), the same on every platform.

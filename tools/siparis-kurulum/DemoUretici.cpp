@@ -41,20 +41,22 @@ QString Uretici::kodluSifre(const QString& sifre) const { return MetinKodla(sifr
 // The full-text search tables of the schema (the product search indexes).
 QStringList Uretici::aramaTablolari() {
     QStringList v;
-    Komut k(db_.tutamac(), "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%fts5%' ORDER BY name");
+    if (!db_.gomulu()) return v;
+    Komut k(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%fts5%' ORDER BY name");
     k.her([&v](const QString& ad) { v << ad; });
     return v;
 }
 
 DemoOzet Uretici::calistir() {
-    db_.calistir(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; PRAGMA cache_size = -262144;"
-                                " PRAGMA temp_store = MEMORY"));
+    if (db_.gomulu())
+        db_.calistir(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; PRAGMA cache_size = -262144;"
+                                    " PRAGMA temp_store = MEMORY"));
     // The search indexes merge their segments once, at the end, not while rows arrive.
     const QStringList aramaDizinleri = aramaTablolari();
     for (const QString& t : aramaDizinleri)
         db_.calistir(QStringLiteral("INSERT INTO %1 (%1, rank) VALUES ('automerge', 0);"
                                     " INSERT INTO %1 (%1, rank) VALUES ('crisismerge', 64)").arg(t));
-    db_.calistir(QStringLiteral("BEGIN"));
+    db_.basla();
     sabitler();
     urunler();
     resimler();
@@ -85,13 +87,13 @@ DemoOzet Uretici::calistir() {
     seri.reset();
     erpSirketi();
     satir_.reset(), baslik_.reset(), ek_.reset(), ebelge_.reset(), kargo_.reset(), cahar_.reset(), cek_.reset(), pos_.reset();
-    db_.calistir(QStringLiteral("COMMIT"));
+    db_.bitir();
     // Merged search-index segments answer faster; statistics help the planner.
     for (const QString& t : aramaDizinleri)
         db_.calistir(QStringLiteral("INSERT INTO %1 (%1) VALUES ('optimize');"
                                     " INSERT INTO %1 (%1, rank) VALUES ('automerge', 4);"
                                     " INSERT INTO %1 (%1, rank) VALUES ('crisismerge', 16)").arg(t));
-    db_.calistir(QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE"));
+    if (db_.gomulu()) db_.calistir(QStringLiteral("ANALYZE; PRAGMA journal_mode = DELETE"));
     return ozet_;
 }
 
@@ -99,6 +101,16 @@ DemoOzet demoVerisiYaz(const QString& dosya, const DemoAyar& ayar) {
     if (ayar.urun < kEnAzUrun || ayar.urun > kEnCokUrun)
         throw DemoHatasi(QStringLiteral("Ürün sayısı %1 ile %2 arasında olmalı.").arg(kEnAzUrun).arg(kEnCokUrun));
     Veritabani db(dosya);
+    Uretici u(db, ayar);
+    return u.calistir();
+}
+
+DemoOzet demoVerisiYaz(db::Connection& baglanti, const DemoAyar& ayar) {
+    if (ayar.urun < kEnAzUrun || ayar.urun > kEnCokUrun)
+        throw DemoHatasi(QStringLiteral("Ürün sayısı %1 ile %2 arasında olmalı.").arg(kEnAzUrun).arg(kEnCokUrun));
+    Veritabani db(baglanti);
+    if (db.sayi("SELECT count(*) FROM tb_stoksabit") > 0 || db.sayi("SELECT count(*) FROM tb_carisabit") > 0)
+        throw DemoHatasi(QStringLiteral("Veritabanı boş değil: demo verisi yalnız yeni kurulmuş bir veritabanına yazılır."));
     Uretici u(db, ayar);
     return u.calistir();
 }

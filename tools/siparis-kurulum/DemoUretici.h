@@ -3,6 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace db {
+class Connection;
+}
+
 // The demo data generator: fills a new application database with invented but
 // realistic data of a spare-parts dealer, deterministically from a seed.
 namespace demo {
@@ -35,6 +39,10 @@ inline constexpr int kEnCokUrun = 1000000;
 // Writes the demo data into the database file, which must already hold the
 // schema and nothing else. Throws DemoHatasi (DemoSql.h) on failure.
 DemoOzet demoVerisiYaz(const QString& dosya, const DemoAyar& ayar);
+// The same data through the engine interface (a SQL Server with the package
+// installed, or an embedded file); the database must hold no products or
+// customers yet.
+DemoOzet demoVerisiYaz(db::Connection& baglanti, const DemoAyar& ayar);
 // The local pages of the payment, returns and catalogue sites (DemoPos.cpp)
 // in KLASOR/site, which scripts/demo serves on 127.0.0.1:8089.
 void odemeSitesiYaz(const QString& klasor);

@@ -125,7 +125,7 @@ private:
     static QString an(const QDate& d, int saniye);
     QString ozet(const QString& sifre) const;        // password digest
     QString kodluSifre(const QString& sifre) const;  // the program's text encoding
-    std::unique_ptr<Komut> komut(const char* sql) { return std::make_unique<Komut>(db_.tutamac(), sql); }
+    std::unique_ptr<Komut> komut(const char* sql) { return std::make_unique<Komut>(db_, sql); }
 
     Veritabani& db_;
     DemoAyar ayar_;

@@ -37,8 +37,8 @@ void Uretici::yaslandirmaVerileri() {
                           3250.0, m.ilce, "", gun(bugun_.addDays(-90)));
         }
     }
-    db_.calistir(QStringLiteral("UPDATE tb_carisabit SET KULL2S = 'OPERASYON A', KULL3S = 'SATIŞ-2', KULL4S ="
-                                " 'Ödemeleri ayın 15''inde', KULL6S = 'MKÖ-07', KULL8S = 'VADE TAKİBİ', KULL8N = 60000"
+    db_.calistir(QStringLiteral("UPDATE tb_carisabit SET KULL2S = 'OPERASYON A', KULL3S = N'SATIŞ-2', KULL4S ="
+                                " N'Ödemeleri ayın 15''inde', KULL6S = N'MKÖ-07', KULL8S = N'VADE TAKİBİ', KULL8N = 60000"
                                 " WHERE CARI_KOD = '%1'").arg(musteri_.front().kod));
 }
 

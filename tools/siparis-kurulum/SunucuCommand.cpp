@@ -13,6 +13,7 @@
 #include "core/db/DbError.h"
 #include "core/db/SqlServerText.h"
 #include "tools/siparis-kurulum/Commands.h"
+#include "tools/siparis-kurulum/SunucuPaketi.h"
 
 namespace kurulum {
 namespace {
@@ -82,85 +83,101 @@ void veritabaniOlustur(db::Connection& master, const QString& ad, QTextStream& o
 
 }  // namespace
 
+const QStringList& sunucuSecenekAdlari() {
+    static const QStringList adlar = {QStringLiteral("sunucu"),     QStringLiteral("port"),
+                                      QStringLiteral("kullanici"),  QStringLiteral("sifre"),
+                                      QStringLiteral("veritabani"), QStringLiteral("erp-veritabani"),
+                                      QStringLiteral("odbc-surucu")};
+    return adlar;
+}
+
+QString sunucuSecenegiEkle(QMap<QString, QString>& v, QString ad, QString deger) {
+    if (ad == QLatin1String("sifre-ortam")) {
+        const QByteArray var = deger.toLocal8Bit();
+        if (var.isEmpty() || !qEnvironmentVariableIsSet(var.constData()))
+            return QStringLiteral("--sifre-ortam: ortam değişkeni tanımlı değil: %1").arg(deger);
+        ad = QStringLiteral("sifre");
+        deger = qEnvironmentVariable(var.constData());
+    }
+    if (!sunucuSecenekAdlari().contains(ad)) return QStringLiteral("Bilinmeyen seçenek: --") + ad;
+    if (v.contains(ad)) return QStringLiteral("--%1 seçeneği birden çok kez verildi.").arg(ad);
+    v.insert(ad, deger);
+    return {};
+}
+
+QString sunucuSecenekleri(const QMap<QString, QString>& v, SunucuPaketi& p) {
+    for (const char* zorunlu : {"sunucu", "kullanici", "veritabani"})
+        if (v.value(QLatin1String(zorunlu)).trimmed().isEmpty())
+            return QStringLiteral("Zorunlu seçenek eksik veya boş: --") + QLatin1String(zorunlu);
+    p.uygulamaVt = v.value(QStringLiteral("veritabani"));
+    p.erpVt = v.value(QStringLiteral("erp-veritabani"));
+    for (const QString& ad : {p.uygulamaVt, p.erpVt})
+        if (!ad.isEmpty() && !gecerliAd(ad)) return QStringLiteral("Veritabanı adı harf, rakam ve _ içermelidir: %1").arg(ad);
+    bool portOk = true;
+    const int port = v.contains(QStringLiteral("port")) ? v.value(QStringLiteral("port")).toInt(&portOk) : 1433;
+    if (!portOk || port < 1 || port > 65535) return QStringLiteral("Port 1 ile 65535 arasında olmalıdır.");
+    p.info = db::ConnectionInfo();
+    p.info.engine = QStringLiteral("mssql");
+    p.info.host = v.value(QStringLiteral("sunucu"));
+    p.info.port = port;
+    p.info.user = v.value(QStringLiteral("kullanici"));
+    p.info.password = v.value(QStringLiteral("sifre"));
+    p.info.odbcDriver = v.value(QStringLiteral("odbc-surucu"));
+    p.info.applicationName = QStringLiteral("siparis-kurulum");
+    p.info.commandTimeout = 0;  // building indexes on a large database takes its time
+    p.info.catalog = p.uygulamaVt;
+    return {};
+}
+
+void sunucuPaketiKur(const SunucuPaketi& p, QTextStream& out) {
+    Sayac sayac;
+    {
+        db::ConnectionInfo m = p.info;
+        m.catalog = QStringLiteral("master");
+        db::Connection master(QStringLiteral("master"));
+        master.open(m);
+        veritabaniOlustur(master, p.uygulamaVt, out);
+        if (!p.erpVt.isEmpty() && p.erpVt.compare(p.uygulamaVt, Qt::CaseInsensitive) != 0)
+            veritabaniOlustur(master, p.erpVt, out);
+    }
+    const bool ayriErp = !p.erpVt.isEmpty() && p.erpVt.compare(p.uygulamaVt, Qt::CaseInsensitive) != 0;
+    if (ayriErp) {
+        db::ConnectionInfo e = p.info;
+        e.catalog = p.erpVt;
+        db::Connection erp(QStringLiteral("dbNetsis"));
+        erp.open(e);
+        klasorCalistir(erp, QStringLiteral("erp"), sayac);
+    }
+    db::Connection c(QStringLiteral("dbSirket"));
+    c.open(p.info);
+    klasorCalistir(c, QStringLiteral("tablolar"), sayac);
+    if (ayriErp)
+        c.execute(QStringLiteral("EXEC dbo.kp_ErpSirketBagla @VT = :VT"), {{QStringLiteral("VT"), p.erpVt}});
+    else
+        klasorCalistir(c, QStringLiteral("erp"), sayac);
+    for (const QString& k : kUygulamaKlasorleri.mid(1)) klasorCalistir(c, k, sayac);
+    out << "Veritabanı paketi kuruldu: " << p.uygulamaVt << " (" << sayac.betik << " betik, " << sayac.komut << " komut)\n";
+    out.flush();
+}
+
 int sunucuKur(const QStringList& args, QTextStream& out, QTextStream& err) {
     QMap<QString, QString> v;
-    static const QStringList bilinen = {QStringLiteral("sunucu"),     QStringLiteral("port"),
-                                        QStringLiteral("kullanici"),  QStringLiteral("sifre"),
-                                        QStringLiteral("veritabani"), QStringLiteral("erp-veritabani"),
-                                        QStringLiteral("odbc-surucu")};
     auto hata = [&](const QString& m) {
         err << "siparis-kurulum sunucu-kur: " << m << "\n" << kSunucuKullanim;
         err.flush();
         return 2;
     };
     for (int i = 0; i < args.size(); ++i) {
-        QString ad = args[i];
+        const QString& ad = args[i];
         if (!ad.startsWith(QLatin1String("--")) || i + 1 >= args.size()) return hata(QStringLiteral("Beklenmeyen değer: ") + ad);
-        ad = ad.mid(2);
-        QString deger = args[++i];
-        if (ad == QLatin1String("sifre-ortam")) {
-            const QByteArray var = deger.toLocal8Bit();
-            if (var.isEmpty() || !qEnvironmentVariableIsSet(var.constData()))
-                return hata(QStringLiteral("--sifre-ortam: ortam değişkeni tanımlı değil: %1").arg(deger));
-            ad = QStringLiteral("sifre");
-            deger = qEnvironmentVariable(var.constData());
-        }
-        if (!bilinen.contains(ad)) return hata(QStringLiteral("Bilinmeyen seçenek: --") + ad);
-        if (v.contains(ad)) return hata(QStringLiteral("--%1 seçeneği birden çok kez verildi.").arg(ad));
-        v.insert(ad, deger);
+        const QString sorun = sunucuSecenegiEkle(v, ad.mid(2), args[++i]);
+        if (!sorun.isEmpty()) return hata(sorun);
     }
-    for (const char* zorunlu : {"sunucu", "kullanici", "veritabani"})
-        if (v.value(QLatin1String(zorunlu)).trimmed().isEmpty())
-            return hata(QStringLiteral("Zorunlu seçenek eksik veya boş: --") + QLatin1String(zorunlu));
-    const QString uygulamaVt = v.value(QStringLiteral("veritabani"));
-    const QString erpVt = v.value(QStringLiteral("erp-veritabani"));
-    for (const QString& ad : {uygulamaVt, erpVt})
-        if (!ad.isEmpty() && !gecerliAd(ad))
-            return hata(QStringLiteral("Veritabanı adı harf, rakam ve _ içermelidir: %1").arg(ad));
-    bool portOk = true;
-    const int port = v.contains(QStringLiteral("port")) ? v.value(QStringLiteral("port")).toInt(&portOk) : 1433;
-    if (!portOk || port < 1 || port > 65535) return hata(QStringLiteral("Port 1 ile 65535 arasında olmalıdır."));
-
-    db::ConnectionInfo info;
-    info.engine = QStringLiteral("mssql");
-    info.host = v.value(QStringLiteral("sunucu"));
-    info.port = port;
-    info.user = v.value(QStringLiteral("kullanici"));
-    info.password = v.value(QStringLiteral("sifre"));
-    info.odbcDriver = v.value(QStringLiteral("odbc-surucu"));
-    info.applicationName = QStringLiteral("siparis-kurulum");
-    info.commandTimeout = 0;  // building indexes on a large database takes its time
+    SunucuPaketi p;
+    const QString sorun = sunucuSecenekleri(v, p);
+    if (!sorun.isEmpty()) return hata(sorun);
     try {
-        Sayac sayac;
-        {
-            db::ConnectionInfo m = info;
-            m.catalog = QStringLiteral("master");
-            db::Connection master(QStringLiteral("master"));
-            master.open(m);
-            veritabaniOlustur(master, uygulamaVt, out);
-            if (!erpVt.isEmpty() && erpVt.compare(uygulamaVt, Qt::CaseInsensitive) != 0)
-                veritabaniOlustur(master, erpVt, out);
-        }
-        const bool ayriErp = !erpVt.isEmpty() && erpVt.compare(uygulamaVt, Qt::CaseInsensitive) != 0;
-        if (ayriErp) {
-            db::ConnectionInfo e = info;
-            e.catalog = erpVt;
-            db::Connection erp(QStringLiteral("dbNetsis"));
-            erp.open(e);
-            klasorCalistir(erp, QStringLiteral("erp"), sayac);
-        }
-        info.catalog = uygulamaVt;
-        db::Connection c(QStringLiteral("dbSirket"));
-        c.open(info);
-        klasorCalistir(c, QStringLiteral("tablolar"), sayac);
-        if (ayriErp)
-            c.execute(QStringLiteral("EXEC dbo.kp_ErpSirketBagla @VT = :VT"), {{QStringLiteral("VT"), erpVt}});
-        else
-            klasorCalistir(c, QStringLiteral("erp"), sayac);
-        for (const QString& k : kUygulamaKlasorleri.mid(1)) klasorCalistir(c, k, sayac);
-        out << "Veritabanı paketi kuruldu: " << uygulamaVt << " (" << sayac.betik << " betik, " << sayac.komut
-            << " komut)\n";
-        out.flush();
+        sunucuPaketiKur(p, out);
         return 0;
     } catch (const db::DbError& e) {
         err << "siparis-kurulum sunucu-kur: " << e.message() << "\n";

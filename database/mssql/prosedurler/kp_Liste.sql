@@ -7,8 +7,10 @@
 -- at most 100 rows. The words are found through the n-gram table
 -- TB_STOKARAMA_GRAM (tablolar/020_arama.sql): the products holding every
 -- three-character piece of every word, confirmed on their one search text;
--- without a text the most selective criterion leads. Prices are computed
--- for the chosen rows only (vw_katalog_liste by STOK_ID and CARI_KOD).
+-- without a text the most selective criterion leads. @GRUPKODU (left out:
+-- any) keeps the products of one group code ("E": the opportunity
+-- products). Prices are computed for the chosen rows only (vw_katalog_liste
+-- by STOK_ID and CARI_KOD).
 CREATE OR ALTER PROCEDURE dbo.kp_Liste
     @METIN nvarchar(4000),
     @MARKA nvarchar(4000),
@@ -24,7 +26,8 @@ CREATE OR ALTER PROCEDURE dbo.kp_Liste
     @KMP bit,
     @YENI bit,
     @ISPLASIYER bit,
-    @KATALOG bit
+    @KATALOG bit,
+    @GRUPKODU nvarchar(4000) = NULL
 AS
 BEGIN
     SET NOCOUNT ON;
@@ -32,7 +35,7 @@ BEGIN
         SELECT MAX(x.uzunluk) FROM (VALUES
             (LEN(ISNULL(@METIN, N''))), (LEN(ISNULL(@MARKA, N''))), (LEN(ISNULL(@ANAGRUP, N''))),
             (LEN(ISNULL(@ALTGRUP1, N''))), (LEN(ISNULL(@ALTGRUP2, N''))), (LEN(ISNULL(@ARACMARKA, N''))),
-            (LEN(ISNULL(@ARACMODEL, N''))), (LEN(ISNULL(@MUADIL, N'')))
+            (LEN(ISNULL(@ARACMODEL, N''))), (LEN(ISNULL(@MUADIL, N''))), (LEN(ISNULL(@GRUPKODU, N'')))
         ) AS x (uzunluk)
     ) > 200
         THROW 50000, N'Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.', 1;
@@ -46,6 +49,7 @@ BEGIN
     DECLARE @aracmodel nvarchar(200) = LTRIM(RTRIM(ISNULL(@ARACMODEL, N'')));
     DECLARE @muadil nvarchar(200) = LTRIM(RTRIM(ISNULL(@MUADIL, N'')));
     DECLARE @tamamlayici nvarchar(max) = LTRIM(RTRIM(ISNULL(@TAMAMLAYICI, N'')));
+    DECLARE @grupkodu nvarchar(200) = LTRIM(RTRIM(ISNULL(@GRUPKODU, N'')));
     DECLARE @durum nvarchar(4) = CASE LTRIM(RTRIM(ISNULL(@STOKDURUM, N'')))
         WHEN N'S1' THEN N'1VAR' WHEN N'S2' THEN N'2KRT' WHEN N'S3' THEN N'3YOL' WHEN N'S4' THEN N'4SU'
         WHEN N'S5' THEN N'5YOK' WHEN N'S6' THEN N'3ARA' WHEN N'S7' THEN N'3MAL' ELSE N''
@@ -116,6 +120,7 @@ BEGIN
         WHEN @kelimeSayisi > 0 THEN N'METIN'
         WHEN @tamamlayici <> N'' THEN N'UYE'
         WHEN @muadil <> N'' THEN N'MUADIL'
+        WHEN @grupkodu <> N'' THEN N'GRUP'
         WHEN @kmp <> 0 THEN N'KMP'
         WHEN @aracmarka <> N'' THEN N'ARAC'
         WHEN @marka <> N'' THEN N'MARKA'
@@ -180,6 +185,10 @@ BEGIN
         SELECT t.STOK_ID, 2 AS sira FROM dbo.tb_stoksabit AS t
         WHERE @surucu = N'MUADIL' AND t.MUADILID = @muadilId AND t.MUADILID <> 0
         UNION ALL
+        -- the filtered index ix_stoksabit_grup holds the grouped products only
+        SELECT t.STOK_ID, 2 AS sira FROM dbo.tb_stoksabit AS t
+        WHERE @surucu = N'GRUP' AND t.GRUP_KODU = @grupkodu AND t.GRUP_KODU <> N''
+        UNION ALL
         SELECT t.STOK_ID, 2 AS sira FROM dbo.tb_stoksabit AS t
         WHERE @surucu = N'KMP' AND EXISTS (SELECT 1 FROM dbo.vw_katalog_kampanya AS g WHERE g.STOK_KODU = t.STOK_KODU)
         UNION ALL
@@ -210,6 +219,7 @@ BEGIN
         AND (@aracmarka <> N'' OR @aracmodel = N'' OR EXISTS (
             SELECT 1 FROM dbo.tb_stokarac AS a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = @aracmodel))
         AND (@muadilId IS NULL OR s.MUADILID = @muadilId)
+        AND (@grupkodu = N'' OR s.GRUP_KODU = @grupkodu)
         AND (@uyeVar = 0 OR s.STOK_KODU IN (SELECT m.stok_kodu FROM @uye AS m))
         AND (@durum = N'' OR (SELECT v.STOK_DURUM FROM dbo.vw_katalog_urun AS v WHERE v.STOK_ID = s.STOK_ID) = @durum)
         AND (@kmp = 0 OR EXISTS (SELECT 1 FROM dbo.vw_katalog_kampanya AS g WHERE g.STOK_KODU = s.STOK_KODU))

@@ -1087,7 +1087,7 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum' AND 
     CREATE INDEX [ix_stoksabit_durum] ON dbo.[tb_stoksabit] ([STOK_DURUM]);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_kritik' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
-    CREATE INDEX [ix_stoksabit_kritik] ON dbo.[tb_stoksabit] ([ASGARI_STOK], [STOK_KODU]) WHERE ASGARI_STOK > 0;
+    CREATE INDEX [ix_stoksabit_kritik] ON dbo.[tb_stoksabit] ([ASGARI_STOK] DESC, [STOK_KODU]) WHERE ASGARI_STOK > 0;
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_fiyatdegisim' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
     CREATE INDEX [ix_stoksabit_fiyatdegisim] ON dbo.[tb_stoksabit] ([FIYAT_DEGISIM_TARIHI]) WHERE FIYAT_DEGISIM_TARIHI IS NOT NULL;
@@ -1164,9 +1164,6 @@ GO
 IF COL_LENGTH(N'dbo.TB_STOKBAKIYE', N'SON_GIRIS_TARIHI') IS NULL ALTER TABLE dbo.[TB_STOKBAKIYE] ADD [SON_GIRIS_TARIHI] datetime NULL;
 GO
 IF COL_LENGTH(N'dbo.TB_STOKBAKIYE', N'SON_CIKIS_TARIHI') IS NULL ALTER TABLE dbo.[TB_STOKBAKIYE] ADD [SON_CIKIS_TARIHI] datetime NULL;
-GO
-IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stokbakiye_toplam' AND object_id = OBJECT_ID(N'dbo.TB_STOKBAKIYE'))
-    CREATE INDEX [ix_stokbakiye_toplam] ON dbo.[TB_STOKBAKIYE] ([None]);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stokbakiye_giris' AND object_id = OBJECT_ID(N'dbo.TB_STOKBAKIYE'))
     CREATE INDEX [ix_stokbakiye_giris] ON dbo.[TB_STOKBAKIYE] ([SON_GIRIS_TARIHI]) WHERE SON_GIRIS_TARIHI IS NOT NULL;

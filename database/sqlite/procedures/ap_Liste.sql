@@ -1,6 +1,7 @@
 -- ap_Liste(@METIN text, @MARKA text, @CARIKOD text, @ANAGRUP text, @ALTGRUP1 text,
 --          @ALTGRUP2 text, @ARACMARKA text, @ARACMODEL text, @MUADIL text,
---          @TAMAMLAYICI text, @STOKDURUM text, @KMP bool, @YENI bool, @ISPLASIYER bool)
+--          @TAMAMLAYICI text, @STOKDURUM text, @KMP bool, @YENI bool, @ISPLASIYER bool,
+--          @GRUPKODU text = NULL)
 --
 -- The product list of the search page, priced for customer CARIKOD
 -- (columns: vw_katalog_liste). All given criteria must hold:
@@ -21,7 +22,9 @@
 --   STOKDURUM    "S1".."S7": status of the first warehouse ("1VAR", "2KRT",
 --                "3YOL", "4SU", "5YOK", "3ARA", "3MAL"); blank: any;
 --   KMP, YENI    products with a campaign in force, new products;
---   ISPLASIYER   representatives also see passive products (AKTIF = 0).
+--   ISPLASIYER   representatives also see passive products (AKTIF = 0);
+--   GRUPKODU     the product group code ("E": the opportunity products);
+--                empty or left out: any.
 --
 -- Row limit and order: at most 100 rows. The products whose code or
 -- manufacturer code equals the text come first, then those whose code begins
@@ -39,7 +42,7 @@
 SELECT raise_error('Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.')
  WHERE max(length(ifnull(:METIN, '')), length(ifnull(:MARKA, '')), length(ifnull(:ANAGRUP, '')),
            length(ifnull(:ALTGRUP1, '')), length(ifnull(:ALTGRUP2, '')), length(ifnull(:ARACMARKA, '')),
-           length(ifnull(:ARACMODEL, '')), length(ifnull(:MUADIL, ''))) > 200;
+           length(ifnull(:ARACMODEL, '')), length(ifnull(:MUADIL, '')), length(ifnull(:GRUPKODU, ''))) > 200;
 -- @ata
 SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10), ' '), char(13), ' '))
          AS METIN_TEMIZ,
@@ -47,7 +50,7 @@ SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10),
        ifnull(:ANAGRUP, '') AS ANAGRUP, ifnull(:ALTGRUP1, '') AS ALTGRUP1,
        ifnull(:ALTGRUP2, '') AS ALTGRUP2, trim(ifnull(:ARACMARKA, '')) AS ARACMARKA,
        trim(ifnull(:ARACMODEL, '')) AS ARACMODEL, trim(ifnull(:MUADIL, '')) AS MUADIL,
-       trim(ifnull(:TAMAMLAYICI, '')) AS TAMAMLAYICI,
+       trim(ifnull(:TAMAMLAYICI, '')) AS TAMAMLAYICI, trim(ifnull(:GRUPKODU, '')) AS GRUPKODU,
        CASE trim(ifnull(:STOKDURUM, '')) WHEN 'S1' THEN '1VAR' WHEN 'S2' THEN '2KRT'
             WHEN 'S3' THEN '3YOL' WHEN 'S4' THEN '4SU' WHEN 'S5' THEN '5YOK'
             WHEN 'S6' THEN '3ARA' WHEN 'S7' THEN '3MAL' ELSE '' END AS DURUM,
@@ -99,6 +102,7 @@ SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"'
        CASE WHEN :KELIME_SAYISI > 0 THEN 'FTS'
             WHEN :TAMAMLAYICI <> '' THEN 'UYE'
             WHEN :MUADIL <> '' THEN 'MUADIL'
+            WHEN :GRUPKODU <> '' THEN 'GRUP'
             WHEN :KMP <> 0 THEN 'KMP'
             WHEN :ARACMARKA <> '' THEN 'ARAC'
             WHEN :MARKA <> '' THEN 'MARKA'
@@ -132,12 +136,12 @@ SELECT cikti FROM harf WHERE cikti IS NOT NULL;
 CREATE TEMP TABLE IF NOT EXISTS liste_kriter (
   MARKA TEXT, ANAGRUP TEXT, ALTGRUP1 TEXT, ALTGRUP2 TEXT, ARACMARKA TEXT, ARACMODEL TEXT,
   MUADIL_ID INTEGER, UYE_VAR INTEGER, DURUM TEXT, KMP INTEGER, YENI INTEGER, ISPLASIYER INTEGER,
-  METIN TEXT);
+  METIN TEXT, GRUPKODU TEXT);
 DELETE FROM temp.liste_kriter;
 INSERT INTO temp.liste_kriter
 VALUES (:MARKA, :ANAGRUP, :ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL_ID,
         CASE WHEN :TAMAMLAYICI <> '' THEN 1 ELSE 0 END, :DURUM, :KMP, :YENI, :ISPLASIYER,
-        :METIN_TEMIZ);
+        :METIN_TEMIZ, :GRUPKODU);
 
 -- Products that satisfy every criterion but the text (which the indexes
 -- check).
@@ -157,6 +161,7 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
    AND (k.ARACMARKA <> '' OR k.ARACMODEL = ''
         OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
    AND (k.MUADIL_ID IS NULL OR s.MUADILID = k.MUADIL_ID)
+   AND (k.GRUPKODU = '' OR s.GRUP_KODU = k.GRUPKODU)
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
    AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU));
 
@@ -194,7 +199,7 @@ SELECT u.STOK_ID, 1
 -- the beginning of one of its words: the index finds a word inside any field,
 -- so a product that has a word only inside its brand ("fren" in DORFREN) is
 -- left out. A common word brings a large part of the catalogue: the stock
--- state and supplier filters are checked first in their own small indexes,
+-- state, supplier and group filters are checked first in their own indexes,
 -- and only the candidates that pass them are read.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 2
@@ -206,6 +211,8 @@ SELECT u.STOK_ID, 2
                                 WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = x.rowid))
    AND (:MARKA = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_marka
                                 WHERE d.MARKA = :MARKA AND d.STOK_ID = x.rowid))
+   AND (:GRUPKODU = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_grup
+                                   WHERE d.GRUP_KODU = :GRUPKODU AND d.GRUP_KODU <> '' AND d.STOK_ID = x.rowid))
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
    AND NOT EXISTS (
      SELECT 1 FROM (SELECT CASE length(k.kelime) WHEN 1 THEN ' ' || k.kelime || ' '
@@ -233,6 +240,11 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'MUADIL' AND s.MUADILID = :MUADIL_ID AND s.MUADILID <> 0 LIMIT :SATIR_SINIRI)
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT u.STOK_ID FROM tb_stoksabit s INDEXED BY ix_stoksabit_grup
+    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
+   WHERE :SURUCU = 'GRUP' AND s.GRUP_KODU = :GRUPKODU AND s.GRUP_KODU <> '' LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT DISTINCT u.STOK_ID FROM vw_katalog_kampanya g

@@ -2,9 +2,10 @@
 --                   @KAYITID text)
 -- Puts the lines of an order back into its customer's basket, stamped with
 -- the user's identity (role, representative code, terminal, kayit_id), marked
--- for ordering. A product the basket already holds keeps its one row and gets
--- the quantity added; products no longer in the list are left out. The
--- connection's user must be allowed to see the order's customer.
+-- for ordering. A product the basket already holds gets the quantity added
+-- onto one row (the oldest, when it holds two); products no longer in the
+-- list are left out. The connection's user must be allowed to see the
+-- order's customer.
 SELECT raise_error('Sipariş bulunamadı: ' || ifnull(:SIPNO, ''))
  WHERE NOT EXISTS (SELECT 1 FROM tb_siparis WHERE siparis_no = :SIPNO);
 SELECT raise_error('Bu müşterinin siparişlerini görme yetkiniz yok.')
@@ -19,11 +20,15 @@ SELECT d.stok_kodu, o.cari_kodu, sum(d.miktar), max(d.sp_not)
  WHERE d.siparis_no = :SIPNO AND d.miktar > 0
    AND EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.STOK_KODU = d.stok_kodu)
  GROUP BY d.stok_kodu, o.cari_kodu;
+-- One basket row per product takes the quantity (the watch list may have
+-- left two rows of a product): the oldest.
 UPDATE tb_sepet
    SET miktar = miktar + (SELECT r.miktar FROM temp.sepete_donen r WHERE r.stok_kodu = tb_sepet.stok_kodu),
        sp_onay = 1
- WHERE cari_kodu = (SELECT cari_kodu FROM tb_siparis WHERE siparis_no = :SIPNO)
-   AND stok_kodu IN (SELECT stok_kodu FROM temp.sepete_donen);
+ WHERE inckeyno IN (SELECT min(b.inckeyno) FROM tb_sepet b
+                     WHERE b.cari_kodu = (SELECT cari_kodu FROM tb_siparis WHERE siparis_no = :SIPNO)
+                       AND b.stok_kodu IN (SELECT stok_kodu FROM temp.sepete_donen)
+                     GROUP BY b.stok_kodu);
 INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,
                       kayit_id, sp_not, OZELFIYAT, sp_onay)
 SELECT r.cari_kodu, r.stok_kodu, r.miktar, CASE WHEN :PLASIYERMI = 'E' THEN 'E' ELSE 'H' END,

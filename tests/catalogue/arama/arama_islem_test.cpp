@@ -20,6 +20,9 @@ protected:
             "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, KOD_1, SATIS_FIAT1, AKTIF) VALUES "
             "('A100','FREN BALATASI ÖN','0986-494','BOSCH','0101',100,1),"
             "('A200','YAĞ FİLTRESİ','W712','MANN','02',50,1)"));
+        c().execute(QStringLiteral(
+            "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, KOD_1, SATIS_FIAT1, AKTIF, GRUP_KODU) "
+            "VALUES ('A300','TERMOSTAT','T88','BOSCH','03',80,1,'E')"));
     }
     db::Connection& c() { return db.connection(); }
     static QStringList kodlar(const db::DataSet& d) {
@@ -31,7 +34,7 @@ protected:
     TempDatabase db;
 };
 
-TEST_F(AramaIslem, CriteriaBecomeTheFourteenParameters) {
+TEST_F(AramaIslem, CriteriaBecomeTheListParameters) {
     AramaKriterleri k;
     k.metin = QStringLiteral("şaft keçesi");
     k.marka = QStringLiteral("MANN");
@@ -43,8 +46,10 @@ TEST_F(AramaIslem, CriteriaBecomeTheFourteenParameters) {
     k.stokDurum = QStringLiteral("S2");
     k.kampanya = true;
     k.plasiyer = true;
+    k.grupKodu = QStringLiteral("E");
     const QVariantMap p = arama::listeParametreleri(k);
-    EXPECT_EQ(p.size(), 14);
+    EXPECT_EQ(p.size(), 15);
+    EXPECT_EQ(p.value(QStringLiteral("GRUPKODU")).toString(), QStringLiteral("E"));
     EXPECT_EQ(p.value(QStringLiteral("METIN")).toString(), TurkceKarakterCevir(k.metin));
     EXPECT_EQ(p.value(QStringLiteral("ANAGRUP")).toString(), QStringLiteral("01%"));
     EXPECT_EQ(p.value(QStringLiteral("ALTGRUP1")).toString(), QStringLiteral("0101"));
@@ -65,6 +70,7 @@ TEST_F(AramaIslem, ListProceduresFindByTextBrandAndCategory) {
         const char* marka;
         const char* anaGrup;
         QStringList beklenen;
+        const char* grupKodu = "";
     };
     const Durum durumlar[] = {
         {"balata", "", "", {QStringLiteral("A100")}},
@@ -73,6 +79,12 @@ TEST_F(AramaIslem, ListProceduresFindByTextBrandAndCategory) {
         {"FİLTRE", "BOSCH", "", {}},
         // Quotes and wildcards are search text, bound as a value.
         {"' OR 1=1 --%_", "", "", {}},
+        // The opportunity products, alone and with the other criteria.
+        {"", "", "", {QStringLiteral("A300")}, "E"},
+        {"termostat", "BOSCH", "", {QStringLiteral("A300")}, "E"},
+        {"balata", "", "", {}, "E"},
+        {"", "MANN", "", {}, "E"},
+        {"", "", "", {}, "X"},
     };
     for (bool katalog : {false, true}) {
         for (const Durum& d : durumlar) {
@@ -80,6 +92,7 @@ TEST_F(AramaIslem, ListProceduresFindByTextBrandAndCategory) {
             k.metin = QString::fromUtf8(d.metin);
             k.marka = QString::fromUtf8(d.marka);
             k.anaGrup = QString::fromUtf8(d.anaGrup);
+            k.grupKodu = QString::fromUtf8(d.grupKodu);
             k.cariKod = QStringLiteral("C1");
             k.katalog = katalog;
             EXPECT_EQ(kodlar(arama::urunListesi(c(), k)), d.beklenen) << d.metin << d.marka << " katalog " << katalog;

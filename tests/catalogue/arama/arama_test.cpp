@@ -24,11 +24,13 @@ namespace {
 // test sees exactly what the page bound (real engine, real binding).
 const char* kYankiProseduru = R"(-- ap_Liste(@METIN text, @MARKA text, @CARIKOD text, @ANAGRUP text, @ALTGRUP1 text,
 --          @ALTGRUP2 text, @ARACMARKA text, @ARACMODEL text, @MUADIL text,
---          @TAMAMLAYICI text, @STOKDURUM text, @KMP bool, @YENI bool, @ISPLASIYER bool)
+--          @TAMAMLAYICI text, @STOKDURUM text, @KMP bool, @YENI bool, @ISPLASIYER bool,
+--          @GRUPKODU text = NULL)
 SELECT 'Y1' AS stok_kodu, 'YANKI' AS stok_adi, :METIN AS P_METIN, :MARKA AS P_MARKA, :CARIKOD AS P_CARIKOD,
        :ANAGRUP AS P_ANAGRUP, :ALTGRUP1 AS P_ALTGRUP1, :ALTGRUP2 AS P_ALTGRUP2, :ARACMARKA AS P_ARACMARKA,
        :ARACMODEL AS P_ARACMODEL, :MUADIL AS P_MUADIL, :TAMAMLAYICI AS P_TAMAMLAYICI,
-       :STOKDURUM AS P_STOKDURUM, :KMP AS P_KMP, :YENI AS P_YENI, :ISPLASIYER AS P_ISPLASIYER;
+       :STOKDURUM AS P_STOKDURUM, :KMP AS P_KMP, :YENI AS P_YENI, :ISPLASIYER AS P_ISPLASIYER,
+       :GRUPKODU AS P_GRUPKODU;
 )";
 
 class Arama : public ::testing::Test, public KatalogOrtami {
@@ -97,6 +99,7 @@ TEST_F(Arama, OnDortParametreBaglanir) {
     EXPECT_EQ(p("P_KMP").toInt(), 1);
     EXPECT_EQ(p("P_YENI").toInt(), 0);
     EXPECT_EQ(p("P_ISPLASIYER").toInt(), 0);
+    EXPECT_EQ(p("P_GRUPKODU").toString(), QString());
 
     const db::DataSet log = sonLog();
     ASSERT_EQ(log.recordCount(), 1);
@@ -147,6 +150,52 @@ TEST_F(Arama, SadeceKategoriBosSonucSessiz) {
     EXPECT_EQ(logSayisi(), 1);
     EXPECT_EQ(sonLog().value(0, QStringLiteral("SONUC")).toInt(), 0);
     EXPECT_TRUE(sayfa->btnBul->isEnabled());
+}
+
+// "FIRSAT ÜRÜNLERİNİ GETİR": whatever was filled in, the criteria are cleared
+// and exactly the products of group code "E" are listed, through the real
+// list procedure; the hidden box is empty again, the log and the history
+// keep the group code.
+TEST_F(Arama, FirsatUrunleriGrupKoduylaListelenir) {
+    calistir(QStringLiteral("UPDATE tb_stoksabit SET GRUP_KODU = 'E' WHERE STOK_KODU IN ('A100','A300')"));
+    sayfa->edtHizliArama->setText(QStringLiteral("FİLTRE"));
+    sayfa->cmbMarka->setCurrentIndex(sayfa->cmbMarka->findText(QStringLiteral("MANN")));
+    sayfa->chkYeni->setChecked(true);
+    auto* dugme = sayfa->findChild<QPushButton*>(QStringLiteral("btnFirsat"));
+    ASSERT_NE(dugme, nullptr);
+    EXPECT_EQ(dugme->text(), QStringLiteral("FIRSAT ÜRÜNLERİNİ GETİR"));
+    dugme->click();
+    QStringList kodlar;
+    for (int i = 0; i < sayfa->qryListe().recordCount(); ++i)
+        kodlar << sayfa->qryListe().value(i, QStringLiteral("stok_kodu")).toString();
+    EXPECT_EQ(kodlar, (QStringList{QStringLiteral("A100"), QStringLiteral("A300")}));
+    EXPECT_TRUE(dlg.messages.isEmpty());
+    EXPECT_TRUE(sayfa->edtGrupKodu->text().isEmpty());
+    EXPECT_TRUE(sayfa->edtHizliArama->text().isEmpty());
+    EXPECT_FALSE(sayfa->chkYeni->isChecked());
+    EXPECT_EQ(sonLog().value(0, QStringLiteral("KISIT1")).toString(), QStringLiteral("[Grup Kodu]->{E} "));
+    EXPECT_EQ(sonLog().value(0, QStringLiteral("SONUC")).toInt(), 2);
+    EXPECT_TRUE(sayfa->btnBul->isEnabled());
+    sayfa->btnOnceki->click();
+    EXPECT_EQ(sayfa->edtGrupKodu->text(), QStringLiteral("E"));
+
+    // A group code that no product has lists nothing and says nothing; an
+    // ordinary search afterwards is not narrowed by the group.
+    calistir(QStringLiteral("UPDATE tb_stoksabit SET GRUP_KODU = ''"));
+    dugme->click();
+    EXPECT_EQ(sayfa->qryListe().recordCount(), 0);
+    EXPECT_TRUE(dlg.messages.isEmpty());
+    sayfa->edtHizliArama->setText(QStringLiteral("BALATA"));
+    sayfa->actBulExecute();
+    EXPECT_EQ(sayfa->aktifStokKodu(), QStringLiteral("A100"));
+
+    // The catalogue view asks its own procedure with the same group code.
+    DataListeModul().dbSirket.registerProcedure(QString::fromUtf8(kYankiProseduru).replace(
+        QStringLiteral("ap_Liste("), QStringLiteral("ap_ListeNew(")));
+    sayfa->gorunumDegistir(true);
+    dugme->click();
+    EXPECT_EQ(p("P_GRUPKODU").toString(), QStringLiteral("E"));
+    EXPECT_EQ(p("P_METIN").toString(), QString());
 }
 
 TEST_F(Arama, KriterYokVeYetkiYok) {

@@ -246,6 +246,38 @@ TEST_F(ProcTest, UnknownProceduresAndWrongArgumentsGiveClearErrors) {
     EXPECT_FALSE(c.hasProcedure("ap_Yok"));
 }
 
+// A parameter declared "= NULL" may be left out of a positional call, so one
+// added at the end keeps the older calls working; the others stay required.
+TEST_F(ProcTest, OptionalParametersMayBeLeftOutOfAPositionalCall) {
+    c.registerProcedure("-- ap_Istege(@A text, @B int = NULL, @C text = null)\n"
+                        "SELECT :A AS A, ifnull(:B, -1) AS B, :C IS NULL AS C_YOK;\n");
+    const struct {
+        const char* text;
+        int b;
+        bool cYok;
+    } cases[] = {{"EXEC ap_Istege 'x'", -1, true}, {"EXEC ap_Istege 'x', 4", 4, true},
+                 {"EXEC ap_Istege 'x', 4, 'y'", 4, false}, {"EXEC ap_Istege @C='y', @A='x'", -1, false}};
+    for (const auto& k : cases) {
+        Query q(c, k.text);
+        q.open();
+        EXPECT_EQ(q.field("A").asString(), "x") << k.text;
+        EXPECT_EQ(q.field("B").asInteger(), k.b) << k.text;
+        EXPECT_EQ(q.field("C_YOK").asBoolean(), k.cYok) << k.text;
+    }
+    for (const char* text : {"EXEC ap_Istege", "EXEC ap_Istege 'x', 1, 'y', 'z'"}) {
+        try {
+            Query(c, text).open();
+            ADD_FAILURE() << text;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains("ap_Istege prosedürü 1-3 parametre bekliyor")) << e.message().toStdString();
+        }
+    }
+    // Only NULL is a default; anything else is a header fault.
+    for (const char* bad : {"-- ap_X(@A text = 5)\nSELECT 1;", "-- ap_X(@A text =)\nSELECT 1;",
+                            "-- ap_X(@A text NULL)\nSELECT 1;"})
+        EXPECT_THROW(db::sqltext::parseProcedure(bad), DbError) << bad;
+}
+
 TEST_F(ProcTest, InputsAreConvertedToTheirDeclaredTypes) {
     c.registerProcedure("-- ap_Tipler(@T text, @I int, @R real, @B bool, @D date)\n"
                         "SELECT typeof(:T) || typeof(:I) || typeof(:R) || typeof(:B) AS TIPLER, :I AS I, :B AS B, :D AS D;\n");

@@ -112,11 +112,15 @@ public:
         satir(QStringLiteral("tb_sepet"), cols, vals);
     }
 
-    // The product list with the default criteria, changed by the pairs given.
+    // The product list with the default criteria, changed by the pairs given;
+    // the group code is passed only when the pairs name it (the call of the
+    // fourteen parameters is the program's older call).
     db::DataSet liste(const QString& metin, Degerler kriter = {}, const QString& prosedur = QStringLiteral("ap_Liste")) {
+        bool grup = false;
+        for (const auto& kv : kriter) grup = grup || qstrcmp(kv.first, "GRUPKODU") == 0;
         db::Query q(c(), QStringLiteral("EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                        ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER")
-                             .arg(prosedur));
+                                        ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER%2")
+                             .arg(prosedur, grup ? QStringLiteral(",:GRUPKODU") : QString()));
         for (const char* p : {"MARKA", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA", "ARACMODEL", "MUADIL",
                               "TAMAMLAYICI", "STOKDURUM"})
             q.setParam(QString::fromLatin1(p), QString());

@@ -88,11 +88,11 @@ TEST_F(Arama, WordsMatchBrandNamesOnlyAtTheBeginningOfAWord) {
 
 TEST_F(Arama, OverLongCriteriaAreRefusedWithTheProgramsMessage) {
     const QString uzun(100 * 1024, QLatin1Char('0'));
-    for (const char* ad : {"METIN", "ANAGRUP", "MARKA"}) {
+    for (const char* ad : {"METIN", "ANAGRUP", "MARKA", "GRUPKODU"}) {
         SCOPED_TRACE(ad);
         try {
             v.ac(QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                                ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"),
+                                ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER,:GRUPKODU"),
                  {{"CARIKOD", "C1"}, {ad, uzun}});
             ADD_FAILURE() << "listelendi";
         } catch (const db::DbError& e) {
@@ -151,6 +151,82 @@ TEST_F(Arama, CriteriaNarrowTheListTogether) {
     for (const Durum& d : durumlar) {
         SCOPED_TRACE((d.metin + QLatin1Char('|') + QString::number(&d - durumlar)).toStdString());
         EXPECT_EQ(KatalogVeri::kodlar(v.liste(d.metin, d.kriter)), d.beklenen);
+    }
+}
+
+// The group code ("E": the opportunity products) narrows the list with every
+// other criterion, in both views.
+TEST_F(Arama, GroupCodeListsTheGroupsProductsWithTheOtherCriteria) {
+    v.sql("UPDATE tb_stoksabit SET GRUP_KODU = 'E' WHERE STOK_KODU IN ('OC-90', 'BR-1', 'AA-5')");
+    v.sql("UPDATE tb_stoksabit SET GRUP_KODU = 'X' WHERE STOK_KODU = 'FL100AX'");
+    v.urun("P-9", "PASİF FREN DİSKİ", "", "TRW", 5, 20, {{"GRUP_KODU", "E"}, {"AKTIF", 0}});
+    v.kampanya(1, 2, "AA-5", 0, 10);
+    struct Durum {
+        KatalogVeri::Degerler kriter;
+        QString metin;
+        QStringList beklenen;
+    };
+    const Durum durumlar[] = {
+        {{{"GRUPKODU", "E"}}, {}, {"AA-5", "BR-1", "OC-90"}},
+        {{{"GRUPKODU", " E "}}, {}, {"AA-5", "BR-1", "OC-90"}},
+        {{{"GRUPKODU", "E"}, {"MARKA", "TRW"}}, {}, {"AA-5", "BR-1"}},
+        {{{"GRUPKODU", "E"}}, "fren", {"BR-1"}},
+        {{{"GRUPKODU", "E"}}, "filtresi", {"OC-90"}},
+        {{{"GRUPKODU", "E"}}, "BR-1", {"BR-1", "AA-5"}},
+        {{{"GRUPKODU", "E"}, {"KMP", true}}, {}, {"AA-5"}},
+        {{{"GRUPKODU", "E"}, {"ISPLASIYER", true}}, {}, {"AA-5", "BR-1", "OC-90", "P-9"}},
+        {{{"GRUPKODU", "E"}, {"YENI", true}}, {}, {}},
+        {{{"GRUPKODU", "X"}}, {}, {"FL100AX"}},
+        {{{"GRUPKODU", "X"}}, "balata", {}},
+        {{{"GRUPKODU", "e"}}, {}, {}},
+        {{{"GRUPKODU", "Z"}}, {}, {}},
+        {{{"GRUPKODU", "E' OR '1'='1"}}, {}, {}},
+    };
+    for (const char* prosedur : {"ap_Liste", "ap_ListeNew"}) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE((QString::fromLatin1(prosedur) + QLatin1Char('|') + d.metin + QLatin1Char('|') +
+                          QString::number(&d - durumlar)).toStdString());
+            EXPECT_EQ(KatalogVeri::kodlar(v.liste(d.metin, d.kriter, QString::fromLatin1(prosedur))), d.beklenen);
+        }
+    }
+    // A large group is cut at 100 rows like any list, the first in catalogue order.
+    for (int i = 0; i < 105; ++i)
+        v.urun(QStringLiteral("G%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("BUJİ"), {}, "TRW", 1, 20,
+               {{"GRUP_KODU", "L"}});
+    const QStringList buyuk = KatalogVeri::kodlar(v.liste({}, {{"GRUPKODU", "L"}}));
+    ASSERT_EQ(buyuk.size(), 100);
+    EXPECT_EQ(buyuk.first(), "G000");
+    EXPECT_EQ(buyuk.last(), "G099");
+}
+
+// Without a group code (left out, empty or NULL) every list is the one the
+// fourteen-parameter call gives, column for column.
+TEST_F(Arama, WithoutAGroupCodeTheListIsUnchanged) {
+    v.sql("UPDATE tb_stoksabit SET GRUP_KODU = 'E' WHERE STOK_KODU IN ('OC-90', 'BR-1')");
+    v.sql("UPDATE tb_stoksabit SET MUADILID = 7 WHERE STOK_KODU IN ('OC-90', 'FL 100%_X')");
+    const struct {
+        KatalogVeri::Degerler kriter;
+        QString metin;
+    } durumlar[] = {
+        {{}, "filtresi"}, {{}, "BR-1"}, {{{"MARKA", "TRW"}}, {}}, {{{"STOKDURUM", " "}}, {}},
+        {{{"MUADIL", "7"}}, {}}, {{{"ISPLASIYER", true}, {"STOKDURUM", " "}}, {}},
+    };
+    for (const char* prosedur : {"ap_Liste", "ap_ListeNew"}) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE((QString::fromLatin1(prosedur) + QLatin1Char('|') + QString::number(&d - durumlar)).toStdString());
+            const db::DataSet eski = v.liste(d.metin, d.kriter, QString::fromLatin1(prosedur));
+            ASSERT_FALSE(eski.isEmpty());
+            for (const QVariant& grup : {QVariant(QString()), QVariant()}) {
+                KatalogVeri::Degerler k = d.kriter;
+                k.emplace_back("GRUPKODU", grup);
+                const db::DataSet yeni = v.liste(d.metin, k, QString::fromLatin1(prosedur));
+                ASSERT_EQ(yeni.fieldNames(), eski.fieldNames());
+                ASSERT_EQ(yeni.recordCount(), eski.recordCount());
+                for (int r = 0; r < eski.recordCount(); ++r)
+                    for (int f = 0; f < eski.fieldCount(); ++f)
+                        EXPECT_EQ(yeni.value(r, f), eski.value(r, f)) << eski.fieldName(f).toStdString() << " row " << r;
+            }
+        }
     }
 }
 

@@ -102,6 +102,21 @@ TEST_F(TakipSorguTest, SiparisSepeteKimlikDamgasiylaDonerVarOlanSatiraEklenir) {
     EXPECT_EQ(o.deger(QStringLiteral("SELECT count(*) FROM tb_sepet")).toInt(), 1);
 }
 
+TEST_F(TakipSorguTest, SiparisSepeteIkiSatirliUrundeYalnizEnEskiSatiraEklenir) {
+    // The watch list may leave two rows of a product; the order's quantity goes onto one.
+    o.sql("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, kayit_id, sp_onay) VALUES ('C100', 'B2', 2, 'C100', 0)");
+    o.sql("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, kayit_id, sp_onay) VALUES ('C100', 'B2', 1, 'C100', 0)");
+    siparisiSepeteEkle(o.db.connection(), bekleyen, Kullanici{QStringLiteral("H"), QStringLiteral("C100"), QString(), 2});
+    const db::DataSet s = o.db.connection().select(
+        QStringLiteral("SELECT miktar, sp_onay FROM tb_sepet WHERE stok_kodu = 'B2' ORDER BY inckeyno"));
+    ASSERT_EQ(s.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(s.value(0, QStringLiteral("miktar")).toDouble(), 6);
+    EXPECT_EQ(s.value(0, QStringLiteral("sp_onay")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(s.value(1, QStringLiteral("miktar")).toDouble(), 1);
+    EXPECT_EQ(s.value(1, QStringLiteral("sp_onay")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(o.deger(QStringLiteral("SELECT sum(miktar) FROM tb_sepet WHERE stok_kodu = 'A1'")).toDouble(), 2);
+}
+
 TEST_F(TakipSorguTest, BakiyelerKismiTeslimleKalanMiktarTarihAraligiVeKapsam) {
     db::Connection& c = o.db.connection();
     const db::DataSet b = siparisBakiyeleri(c, QStringLiteral("C100"), QDate(2025, 1, 1), QDate(2026, 12, 31));

@@ -1,0 +1,47 @@
+-- ap_SevkEdilemeyenStok: open customer-order lines the stock cannot ship at
+-- all: with the stock of the main warehouse given to the open lines oldest
+-- first (as ap_SevkeHazirStok does), nothing is left for them.
+-- stok_satsipmik is the quantity still open on supplier orders of the product
+-- (what may yet come in); kalantutar = remaining quantity x the line's net
+-- price. Lines of the customers the user may see; the running sum is taken
+-- over every customer first.
+CREATE OR ALTER PROCEDURE dbo.ap_SevkEdilemeyenStok
+AS
+BEGIN
+    SET NOCOUNT ON;
+    -- @sonuc
+    WITH a AS (
+        SELECT
+            b.INCKEYNO, b.FISNO, b.TARIH, b.STOK_KODU, b.CARI_KODU, b.STHAR_GCMIK, b.TESLIMMIK, b.KALANMIK,
+            b.STHAR_NF, ISNULL(s.DEPO1, 0) AS STOK,
+            SUM(b.KALANMIK) OVER (
+                PARTITION BY b.STOK_KODU ORDER BY b.TARIH, b.FISNO, b.INCKEYNO ROWS UNBOUNDED PRECEDING
+            ) AS BIRIKEN
+        FROM dbo.vw_siparis_bakiye AS b
+        LEFT JOIN dbo.TB_STOKBAKIYE AS s ON s.STOK_KODU = b.STOK_KODU
+    )
+
+    SELECT
+        c.KOD1 AS kod1, c.PLASIYER_KODU, a.CARI_KODU AS CARI_KOD, c.CARI_ISIM AS cari_isim, a.FISNO AS fisno,
+        a.TARIH AS tarih, a.STOK_KODU AS stok_kodu, ISNULL(u.STOK_ADI, N'') AS stok_adi,
+        ISNULL(u.URETICI_KODU, N'') AS URETICI_KODU, ISNULL(u.MARKA, N'') AS MARKA,
+        ISNULL(u.GRUP_KODU, N'') AS GRUP_KODU,
+        ISNULL(u.KOD_1, N'') AS KOD_1, ISNULL(u.KOD_2, N'') AS KOD_2, ISNULL(u.KOD_3, N'') AS KOD_3,
+        a.STHAR_GCMIK AS miktar, a.TESLIMMIK, a.KALANMIK,
+        ISNULL(y.MIKTAR, 0) AS stok_satsipmik,
+        ROUND(a.KALANMIK * a.STHAR_NF, 2) AS kalantutar, a.INCKEYNO
+    FROM a
+    INNER JOIN dbo.vw_oturum_cari AS k ON k.CARI_KOD = a.CARI_KODU
+    INNER JOIN dbo.tb_carisabit AS c ON c.CARI_KOD = a.CARI_KODU
+    LEFT JOIN dbo.tb_stoksabit AS u ON u.STOK_KODU = a.STOK_KODU
+    -- open supplier orders of the product (seek on ix_sipatra_stok)
+    OUTER APPLY (
+        SELECT SUM(t.STHAR_GCMIK - t.FIRMA_DOVTUT) AS MIKTAR
+        FROM dbo.TBLSIPATRA AS t
+        WHERE t.STOK_KODU = a.STOK_KODU AND t.STHAR_GCKOD = N'G' AND t.STHAR_HTUR = N'H'
+            AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+    ) AS y
+    WHERE a.BIRIKEN - a.KALANMIK >= a.STOK
+    ORDER BY c.KOD1, c.PLASIYER_KODU, a.CARI_KODU, a.TARIH, a.FISNO, a.INCKEYNO;
+END;
+GO
