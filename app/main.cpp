@@ -50,7 +50,6 @@ void cevirileriYukle(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tarayici::uygulamaOncesiHazirla();
     HataYakalayanUygulama app(argc, argv);
     app.setApplicationName(QStringLiteral("siparis"));
     app.setApplicationVersion(QStringLiteral(SIPARIS_VERSION));
