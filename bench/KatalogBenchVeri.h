@@ -40,7 +40,8 @@ inline void ekDosyalar(db::Connection& c) {
     auto& engine = dynamic_cast<db::SqliteEngine&>(c.engine());
     for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
                                        std::pair{"vw_katalog_liste", "views_katalog.sql"},
-                                       std::pair{"ix_stoksabit_durum", "schema_stokdurum.sql"}}) {
+                                       std::pair{"tr_stoksabit_durum_ins", "schema_stokdurum.sql"},
+                                       std::pair{"ix_stoksabit_durum_marka", "schema_stokliste.sql"}}) {
         if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt()) continue;
         QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
         if (!f.open(QIODevice::ReadOnly)) throw db::DbError(f.fileName());

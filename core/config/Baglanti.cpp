@@ -29,5 +29,7 @@ db::ConnectionInfo BaglantiBilgisi(const TProperties& p, const QString& applicat
     info.port = p.Port();
     info.user = coz(p.UserName(), key, "veritabanı kullanıcısı");
     info.password = coz(p.Password(), key, "veritabanı şifresi");
+    info.odbcDriver = k.odbcSurucu;
+    info.latin1Turkce = k.latin1Turkce;
     return info;
 }

@@ -164,6 +164,8 @@ void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& 
         if (!v.eskiSunucu.isEmpty())
             ini.setValue(QStringLiteral("Baglanti/EskiSunucu"), AyarSifreleAes(v.eskiSunucu, key));
         ini.setValue(QStringLiteral("Veritabani/Motor"), v.motor);
+        ini.setValue(QStringLiteral("Veritabani/OdbcSurucu"), v.odbcSurucu);
+        ini.setValue(QStringLiteral("Veritabani/Latin1Turkce"), v.latin1Turkce ? 1 : 0);
         ini.setValue(QStringLiteral("Veritabani/Kullanici"), AyarSifreleDes(v.vtKullanici, key));
         ini.setValue(QStringLiteral("Veritabani/Sifre"), AyarSifreleDes(v.vtSifre, key));
         ini.setValue(QStringLiteral("Veritabani/Ad"), AyarSifreleDes(v.vtAdi, key));
@@ -266,6 +268,8 @@ Kurulum Kurulum::oku(const QString& folder) {
     k.eskiSunucuSifreli = deger(ini, "Baglanti/EskiSunucu");
     k.motor = deger(ini, "Veritabani/Motor").trimmed().toLower();
     if (k.motor.isEmpty()) k.motor = QStringLiteral("sqlite");
+    k.odbcSurucu = deger(ini, "Veritabani/OdbcSurucu").trimmed();
+    k.latin1Turkce = deger(ini, "Veritabani/Latin1Turkce").trimmed() == QLatin1String("1");
     k.vtKullaniciSifreli = deger(ini, "Veritabani/Kullanici");
     k.vtSifreSifreli = deger(ini, "Veritabani/Sifre");
     k.vtAdiSifreli = deger(ini, "Veritabani/Ad");
@@ -360,6 +364,7 @@ std::optional<QString> KurulumDegerleriHatasi(const KurulumDegerleri& v) {
         {"Sunucu adresi", &v.sunucu},           {"Yerel sunucu adresi", &v.yerelSunucu},
         {"Eski sunucu adresi", &v.eskiSunucu},  {"Veritabanı kullanıcısı", &v.vtKullanici},
         {"Veritabanı şifresi", &v.vtSifre},     {"Veritabanı adı", &v.vtAdi},
+        {"ODBC sürücüsü", &v.odbcSurucu},
         {"Netsis veritabanı kullanıcısı", &v.netsisVtKullanici},
         {"Netsis veritabanı şifresi", &v.netsisVtSifre},
         {"Posta sunucusu", &v.postaSunucu},     {"Posta hesabı", &v.postaHesap},

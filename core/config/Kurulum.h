@@ -15,7 +15,10 @@
 //   [Program]     Anahtar (program key, MetinKodla), Baslik (descriptive title),
 //                 IlkSifre (initial password, Triple-DES)
 //   [Baglanti]    Sunucu, Port, YerelSunucu, EskiSunucu (AES; EskiSunucu may be absent)
-//   [Veritabani]  Motor ("sqlite" or "mssql", plain), Kullanici, Sifre, Ad (Triple-DES)
+//   [Veritabani]  Motor ("sqlite" or "mssql", plain), Kullanici, Sifre, Ad (Triple-DES),
+//                 OdbcSurucu (the ODBC driver's name, plain; empty: the platform's),
+//                 Latin1Turkce (1: a legacy database keeping Turkish text as
+//                 Windows-1254 bytes in Latin-1 columns; plain)
 //   [Netsis]      VtKullanici, VtSifre (ERP database credentials, Triple-DES)
 //   [Posta]       Sunucu, Port, HataKutusu (plain), Hesap, Sifre (MetinKodla)
 //   [Guncelleme]  Sunucu, Dosya, Anahtar (the publisher's Ed25519 public key, base64),
@@ -63,6 +66,8 @@ struct Kurulum {
     QString eskiSunucuSifreli;  // AES: the former server address (migration); may be empty
 
     QString motor;  // "sqlite" or "mssql"
+    QString odbcSurucu;          // mssql: the ODBC driver; empty: the platform's
+    bool latin1Turkce = false;   // mssql: Turkish text in Windows-1254 Latin-1 columns
     QString vtKullaniciSifreli;  // FUserName
     QString vtSifreSifreli;      // FPassword
     QString vtAdiSifreli;        // FDatabase
@@ -137,6 +142,8 @@ struct KurulumDegerleri {
     QString eskiSunucu;   // former address to migrate from; may be empty
 
     QString motor = QStringLiteral("sqlite");
+    QString odbcSurucu;         // empty: FreeTDS on Linux, "SQL Server" on Windows
+    bool latin1Turkce = false;  // a legacy database of Windows-1254 Latin-1 columns
     QString vtKullanici;  // required for mssql
     QString vtSifre;
     QString vtAdi;  // required: catalog name, or the database file for sqlite

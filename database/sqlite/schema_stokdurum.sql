@@ -1,12 +1,11 @@
 -- The stock status of the first warehouse, stored with the product so that
--- the product list filters on it through an index instead of computing it
--- for every candidate. The value is the one the catalogue view computes
+-- the product list filters on it through an index (schema_stokliste.sql)
+-- instead of computing it for every candidate. The value is the one the catalogue view computes
 -- (vw_katalog_urun.STOK_DURUM, views_katalog.sql); these triggers keep it
 -- current on every write that changes it: the product's minimum stock, supply
 -- state or code, and its balance row (first warehouse, goods at receipt, on
 -- the way).
 ALTER TABLE tb_stoksabit ADD COLUMN STOK_DURUM TEXT NOT NULL DEFAULT '5YOK';
-CREATE INDEX ix_stoksabit_durum ON tb_stoksabit (STOK_DURUM);
 
 CREATE TRIGGER tr_stoksabit_durum_ins AFTER INSERT ON tb_stoksabit BEGIN
   UPDATE tb_stoksabit SET STOK_DURUM = (SELECT u.STOK_DURUM FROM vw_katalog_urun u WHERE u.STOK_ID = NEW.STOK_ID)

@@ -112,6 +112,7 @@ void kurulumYazDemo(const QString& klasor, const demo::DemoGiris& g, int mp, con
         d.vtKullanici = s.paket.info.user;
         d.vtSifre = s.paket.info.password;
         d.vtAdi = s.paket.uygulamaVt;
+        d.odbcSurucu = s.paket.info.odbcDriver;
     } else {
         d.motor = QStringLiteral("sqlite");
         d.vtAdi = QStringLiteral("../siparis.db");

@@ -14,6 +14,7 @@ namespace {
 const char* kKurKullanim =
     "usage: siparis-kurulum kur --klasor DIR --musteri CODE --terminal N --mod 0|1 --veritabani NAME\n"
     "         [--motor sqlite|mssql] [--sunucu HOST] [--port N] [--yerel-sunucu HOST] [--eski-sunucu HOST]\n"
+    "         [--odbc-surucu DRIVER] [--latin1-turkce 0|1]\n"
     "         [--vt-kullanici USER] [--vt-sifre PASS] [--netsis-vt-kullanici USER] [--netsis-vt-sifre PASS]\n"
     "         [--program-anahtari KEY20] [--program-basligi TEXT] [--ilk-sifre PASS]\n"
     "         [--posta-sunucu HOST] [--posta-port N] [--posta-hesap ACCOUNT] [--posta-sifre PASS]\n"
@@ -22,6 +23,9 @@ const char* kKurKullanim =
     "         [--guncelleme-anahtari PUBLIC_KEY] [--guncelleme-suresi SECONDS]\n"
     "         [--firma-unvan TEXT] [--firma-web URL] [--ebelge-adresi URL] [--grup GROUP]\n"
     "  With the sqlite engine --veritabani is the database file, relative to DIR unless absolute.\n"
+    "  With mssql: --odbc-surucu names the ODBC driver (default FreeTDS on Linux, \"SQL Server\" on\n"
+    "  Windows); --latin1-turkce 1 reads and writes Turkish text as Windows-1254 bytes in Latin-1\n"
+    "  columns (a legacy database; the package's own tables are nvarchar and need 0).\n"
     "  Without --program-anahtari a random key is made for the installation.\n"
     "  The files are for their owner only; --grup lets the members of GROUP use them too.\n"
     "  Any text option may be given as --OPTION-ortam VAR to take its value from the\n"
@@ -39,6 +43,7 @@ const QMap<QString, Atayici>& metinSecenekleri() {
         {QStringLiteral("grup"), metin(&KurulumDegerleri::grup)},
         {QStringLiteral("veritabani"), metin(&KurulumDegerleri::vtAdi)},
         {QStringLiteral("motor"), metin(&KurulumDegerleri::motor)},
+        {QStringLiteral("odbc-surucu"), metin(&KurulumDegerleri::odbcSurucu)},
         {QStringLiteral("sunucu"), metin(&KurulumDegerleri::sunucu)},
         {QStringLiteral("yerel-sunucu"), metin(&KurulumDegerleri::yerelSunucu)},
         {QStringLiteral("eski-sunucu"), metin(&KurulumDegerleri::eskiSunucu)},
@@ -72,6 +77,14 @@ const QMap<QString, int KurulumDegerleri::*>& sayiSecenekleri() {
         {QStringLiteral("port"), &KurulumDegerleri::port},
         {QStringLiteral("posta-port"), &KurulumDegerleri::postaPort},
         {QStringLiteral("guncelleme-suresi"), &KurulumDegerleri::guncellemeKontrolSuresi},
+    };
+    return m;
+}
+
+// Yes/no settings, given as 0 or 1.
+const QMap<QString, bool KurulumDegerleri::*>& bayrakSecenekleri() {
+    static const QMap<QString, bool KurulumDegerleri::*> m = {
+        {QStringLiteral("latin1-turkce"), &KurulumDegerleri::latin1Turkce},
     };
     return m;
 }
@@ -115,7 +128,7 @@ Ayrisim ayristir(const QStringList& args) {
             value = qEnvironmentVariable(var.constData());
         }
         if (name != QLatin1String("klasor") && !metinSecenekleri().contains(name) &&
-            !sayiSecenekleri().contains(name)) {
+            !sayiSecenekleri().contains(name) && !bayrakSecenekleri().contains(name)) {
             a.hata = QStringLiteral("Bilinmeyen seçenek: --") + name;
             return a;
         }
@@ -143,6 +156,12 @@ Ayrisim ayristir(const QStringList& args) {
                 return a;
             }
             a.degerler.*(num.value()) = it.value().toInt();
+        } else if (const auto bayrak = bayrakSecenekleri().find(it.key()); bayrak != bayrakSecenekleri().end()) {
+            if (it.value() != QLatin1String("0") && it.value() != QLatin1String("1")) {
+                a.hata = QStringLiteral("--%1 0 veya 1 olmalıdır: %2").arg(it.key(), it.value());
+                return a;
+            }
+            a.degerler.*(bayrak.value()) = it.value() == QLatin1String("1");
         } else {
             metinSecenekleri().value(it.key())(a.degerler, it.value());
         }

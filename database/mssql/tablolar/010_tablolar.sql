@@ -939,7 +939,7 @@ IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
         [GRUP_KODU] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_GRUP_KODU] DEFAULT (N''),
         [KOD_1] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_1] DEFAULT (N''),
         [KOD_2] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_2] DEFAULT (N''),
-        [KOD_3] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_3] DEFAULT (N''),
+        [KOD_3] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_3] DEFAULT (N''),
         [KOD_4] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_4] DEFAULT (N''),
         [KOD_5] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_5] DEFAULT (N''),
         [KULL1S] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KULL1S] DEFAULT (N''),
@@ -982,7 +982,7 @@ IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
         [KAYIT_TARIHI] datetime NOT NULL CONSTRAINT [DF_tb_stoksabit_KAYIT_TARIHI] DEFAULT (GETDATE()),
         [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK'),
         CONSTRAINT [PK_tb_stoksabit] PRIMARY KEY ([STOK_ID]),
-        CONSTRAINT [UQ_tb_stoksabit_12] UNIQUE ([STOK_KODU])
+        CONSTRAINT [UQ_tb_stoksabit_13] UNIQUE ([STOK_KODU])
     );
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_KODU') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_KODU] nvarchar(100) NULL;
@@ -999,7 +999,7 @@ IF COL_LENGTH(N'dbo.tb_stoksabit', N'KOD_1') IS NULL ALTER TABLE dbo.[tb_stoksab
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'KOD_2') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KOD_2] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_2] DEFAULT (N'');
 GO
-IF COL_LENGTH(N'dbo.tb_stoksabit', N'KOD_3') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KOD_3] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_3] DEFAULT (N'');
+IF COL_LENGTH(N'dbo.tb_stoksabit', N'KOD_3') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KOD_3] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_3] DEFAULT (N'');
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'KOD_4') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KOD_4] nvarchar(400) NOT NULL CONSTRAINT [DF_tb_stoksabit_KOD_4] DEFAULT (N'');
 GO
@@ -1083,8 +1083,11 @@ IF COL_LENGTH(N'dbo.tb_stoksabit', N'KAYIT_TARIHI') IS NULL ALTER TABLE dbo.[tb_
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_DURUM') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK');
 GO
-IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
-    CREATE INDEX [ix_stoksabit_durum] ON dbo.[tb_stoksabit] ([STOK_DURUM]);
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum_marka' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_durum_marka] ON dbo.[tb_stoksabit] ([STOK_DURUM], [MARKA], [STOK_ID], [STOK_KODU], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3]);
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum_liste' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_durum_liste] ON dbo.[tb_stoksabit] ([STOK_DURUM], [STOK_ID], [STOK_KODU], [MARKA], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3]);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_kritik' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
     CREATE INDEX [ix_stoksabit_kritik] ON dbo.[tb_stoksabit] ([ASGARI_STOK] DESC, [STOK_KODU]) WHERE ASGARI_STOK > 0;
@@ -2188,7 +2191,7 @@ IF OBJECT_ID(N'dbo.TB_ISTEKSIKAYET', N'U') IS NULL
         [INCKEYNO] int IDENTITY(1, 1) NOT NULL,
         [CARI_KOD] nvarchar(400) NOT NULL CONSTRAINT [DF_TB_ISTEKSIKAYET_CARI_KOD] DEFAULT (N''),
         [KAYITID] nvarchar(400) NOT NULL CONSTRAINT [DF_TB_ISTEKSIKAYET_KAYITID] DEFAULT (N''),
-        [MESSAGE] nvarchar(400) NOT NULL,
+        [MESSAGE] nvarchar(max) NOT NULL,
         [KAYIT_ZAMANI] datetime NOT NULL CONSTRAINT [DF_TB_ISTEKSIKAYET_KAYIT_ZAMANI] DEFAULT (GETDATE()),
         CONSTRAINT [PK_TB_ISTEKSIKAYET] PRIMARY KEY ([INCKEYNO])
     );
@@ -2197,7 +2200,9 @@ IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'CARI_KOD') IS NULL ALTER TABLE dbo.[TB_I
 GO
 IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'KAYITID') IS NULL ALTER TABLE dbo.[TB_ISTEKSIKAYET] ADD [KAYITID] nvarchar(400) NOT NULL CONSTRAINT [DF_TB_ISTEKSIKAYET_KAYITID] DEFAULT (N'');
 GO
-IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'MESSAGE') IS NULL ALTER TABLE dbo.[TB_ISTEKSIKAYET] ADD [MESSAGE] nvarchar(400) NULL;
+IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'MESSAGE') IS NULL ALTER TABLE dbo.[TB_ISTEKSIKAYET] ADD [MESSAGE] nvarchar(max) NULL;
+GO
+IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'MESSAGE') > 0 ALTER TABLE dbo.[TB_ISTEKSIKAYET] ALTER COLUMN [MESSAGE] nvarchar(max) NOT NULL;
 GO
 IF COL_LENGTH(N'dbo.TB_ISTEKSIKAYET', N'KAYIT_ZAMANI') IS NULL ALTER TABLE dbo.[TB_ISTEKSIKAYET] ADD [KAYIT_ZAMANI] datetime NOT NULL CONSTRAINT [DF_TB_ISTEKSIKAYET_KAYIT_ZAMANI] DEFAULT (GETDATE());
 GO

@@ -96,14 +96,40 @@ SELECT (SELECT group_concat('"' || CASE length(kelime) WHEN 1 THEN ' ' || replac
        (SELECT count(*) FROM temp.liste_kelime) AS KELIME_SAYISI,
        af_KodSade(:METIN_TEMIZ) AS KOD_KOMPAKT,
        upper(:METIN_TEMIZ) AS KOD_ONEKI;
+-- The first matches of the text (up to a cap) are kept: when the text is
+-- rare they are all its matches, read once; when it is common, the stock
+-- state's products up to the last of them tell which set is the smaller one.
+CREATE TEMP TABLE IF NOT EXISTS liste_metin_aday (STOK_ID INTEGER PRIMARY KEY);
+DELETE FROM temp.liste_metin_aday;
+INSERT INTO temp.liste_metin_aday (STOK_ID)
+SELECT rowid FROM TB_STOKARAMA WHERE :KELIME_SAYISI > 0 AND TB_STOKARAMA MATCH :FTS_SORGU LIMIT 2000;
+-- @ata
+SELECT count(*) AS METIN_ADAY, ifnull(max(STOK_ID), 0) AS METIN_SON,
+       (SELECT count(*) FROM temp.liste_kelime WHERE length(kelime) < 3) AS KISA_KELIME
+  FROM temp.liste_metin_aday;
+-- @ata
+SELECT CASE WHEN :DURUM = '' OR :METIN_ADAY < 2000 THEN 2000
+            WHEN :MARKA <> '' THEN (SELECT count(*) FROM (
+                   SELECT 1 FROM tb_stoksabit INDEXED BY ix_stoksabit_durum_marka
+                    WHERE STOK_DURUM = :DURUM AND MARKA = :MARKA AND STOK_ID <= :METIN_SON LIMIT 2000))
+            ELSE (SELECT count(*) FROM (
+                   SELECT 1 FROM tb_stoksabit INDEXED BY ix_stoksabit_durum_liste
+                    WHERE STOK_DURUM = :DURUM AND STOK_ID <= :METIN_SON LIMIT 2000)) END AS DURUM_ADAY;
+-- Which set leads: the text's matches unless the stock state (with the
+-- supplier) is the smaller set; without a text the most selective criterion,
+-- the stock state taking the place of the vehicle and supplier indexes (all
+-- three list in product order).
 -- @ata
 SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
        CASE WHEN :MUADIL <> '' THEN CAST(:MUADIL AS INTEGER) END AS MUADIL_ID,
-       CASE WHEN :KELIME_SAYISI > 0 THEN 'FTS'
+       CASE WHEN :KELIME_SAYISI > 0 THEN
+                 CASE WHEN :DURUM_ADAY >= 2000 THEN 'FTS' WHEN :MARKA <> '' THEN 'DURUM_MARKA' ELSE 'DURUM' END
             WHEN :TAMAMLAYICI <> '' THEN 'UYE'
             WHEN :MUADIL <> '' THEN 'MUADIL'
             WHEN :GRUPKODU <> '' THEN 'GRUP'
             WHEN :KMP <> 0 THEN 'KMP'
+            WHEN :DURUM <> '' AND :MARKA <> '' THEN 'DURUM_MARKA'
+            WHEN :DURUM <> '' AND :ARACMARKA <> '' THEN 'DURUM'
             WHEN :ARACMARKA <> '' THEN 'ARAC'
             WHEN :MARKA <> '' THEN 'MARKA'
             WHEN :ALTGRUP1 <> '' THEN 'ALT'
@@ -165,6 +191,28 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
    AND (k.KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = s.STOK_KODU));
 
+-- Products whose own text holds every word: anywhere in the code,
+-- manufacturer code, name or previous code, in the brand only as the
+-- beginning of one of its words (the index finds a word inside any field, so
+-- a product that has a word only inside its brand, "fren" in DORFREN, is left
+-- out). HAM is the text the search index was made from.
+CREATE TEMP VIEW IF NOT EXISTS liste_metinli AS
+SELECT s.STOK_ID,
+       ifnull(s.STOK_KODU, '') || ifnull(s.URETICI_KODU, '') || ifnull(s.STOK_ADI, '') || ifnull(s.MARKA, '') ||
+       ifnull(s.ONCEKI_KOD, '') AS HAM
+  FROM tb_stoksabit s
+ WHERE NOT EXISTS (
+     SELECT 1 FROM (SELECT CASE length(k.kelime) WHEN 1 THEN ' ' || k.kelime || ' '
+                                                 WHEN 2 THEN ' ' || k.kelime
+                                                 ELSE k.kelime END AS parca
+                      FROM temp.liste_kelime k) w
+      WHERE instr(' ' || af_EngChange(ifnull(s.STOK_KODU, '') || ' ' || ifnull(s.URETICI_KODU, '') || ' ' ||
+                                      ifnull(s.STOK_ADI, '') || ' ' || ifnull(s.ONCEKI_KOD, '')) || ' ',
+                  w.parca) = 0
+        AND instr(' ' || replace(replace(replace(af_EngChange(ifnull(s.MARKA, '')), '-', ' '), '.', ' '), '/', ' ')
+                      || ' ',
+                  ' ' || ltrim(w.parca)) = 0);
+
 CREATE TEMP TABLE IF NOT EXISTS liste_aday (STOK_ID INTEGER PRIMARY KEY, sira INTEGER NOT NULL);
 DELETE FROM temp.liste_aday;
 
@@ -195,37 +243,80 @@ SELECT u.STOK_ID, 1
    AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- The words anywhere in the text of the product, but in the brand only as
--- the beginning of one of its words: the index finds a word inside any field,
--- so a product that has a word only inside its brand ("fren" in DORFREN) is
--- left out. A common word brings a large part of the catalogue: the stock
--- state, supplier and group filters are checked first in their own indexes,
--- and only the candidates that pass them are read.
+-- The text leads: its matches in product order (those kept above, then the
+-- rest from the index), the stock state, supplier and group checked in their
+-- own indexes first, and only the candidates that pass them are read.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT u.STOK_ID, 2
-  FROM TB_STOKARAMA x
-  JOIN temp.liste_uygun u ON u.STOK_ID = x.rowid
-  JOIN tb_stoksabit s ON s.STOK_ID = u.STOK_ID
- WHERE :SURUCU = 'FTS' AND x.TB_STOKARAMA MATCH :FTS_SORGU
-   AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
-                                WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = x.rowid))
+  FROM (SELECT STOK_ID FROM temp.liste_metin_aday
+        UNION ALL
+        SELECT rowid FROM TB_STOKARAMA
+         WHERE :METIN_ADAY >= 2000 AND TB_STOKARAMA MATCH :FTS_SORGU AND rowid > :METIN_SON) x
+ CROSS JOIN temp.liste_uygun u ON u.STOK_ID = x.STOK_ID
+ WHERE :SURUCU = 'FTS'
+   AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+                                WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = x.STOK_ID))
    AND (:MARKA = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_marka
-                                WHERE d.MARKA = :MARKA AND d.STOK_ID = x.rowid))
+                                WHERE d.MARKA = :MARKA AND d.STOK_ID = x.STOK_ID))
    AND (:GRUPKODU = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_grup
-                                   WHERE d.GRUP_KODU = :GRUPKODU AND d.GRUP_KODU <> '' AND d.STOK_ID = x.rowid))
-   AND x.rowid NOT IN (SELECT STOK_ID FROM temp.liste_aday)
-   AND NOT EXISTS (
-     SELECT 1 FROM (SELECT CASE length(k.kelime) WHEN 1 THEN ' ' || k.kelime || ' '
-                                                 WHEN 2 THEN ' ' || k.kelime
-                                                 ELSE k.kelime END AS parca
-                      FROM temp.liste_kelime k) w
-      WHERE instr(' ' || af_EngChange(ifnull(s.STOK_KODU, '') || ' ' || ifnull(s.URETICI_KODU, '') || ' ' ||
-                                      ifnull(s.STOK_ADI, '') || ' ' || ifnull(s.ONCEKI_KOD, '')) || ' ',
-                  w.parca) = 0
-        AND instr(' ' || replace(replace(replace(af_EngChange(ifnull(s.MARKA, '')), '-', ' '), '.', ' '), '/', ' ')
-                      || ' ',
-                  ' ' || ltrim(w.parca)) = 0)
+                                   WHERE d.GRUP_KODU = :GRUPKODU AND d.GRUP_KODU <> '' AND d.STOK_ID = x.STOK_ID))
+   AND x.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+   AND EXISTS (SELECT 1 FROM temp.liste_metinli m WHERE m.STOK_ID = x.STOK_ID)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
+
+-- The stock state leads (with the supplier when one is given): its products
+-- in product order through an index that carries the other filters' columns
+-- and the code, so that the row of a product is read only when they pass. A
+-- text is then checked on the row: a word of three or more letters found in
+-- the product's own text is in the search index too, unless the text holds a
+-- letter the index folds otherwise (the legacy Ý, Þ, Ð forms), so the index
+-- is asked only then and for shorter words.
+INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
+SELECT STOK_ID, 2 FROM (
+  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+   CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
+   WHERE :SURUCU = 'DURUM' AND d.STOK_DURUM = :DURUM
+     AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+     AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+     AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+     AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
+                                      WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MARKA = :ARACMARKA
+                                        AND (:ARACMODEL = '' OR a.ARAC_MODEL = :ARACMODEL)))
+     AND (:ARACMARKA <> '' OR :ARACMODEL = ''
+          OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MODEL = :ARACMODEL))
+     AND (:KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = d.STOK_KODU))
+     AND (:KELIME_SAYISI = 0
+          OR d.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+             AND EXISTS (SELECT 1 FROM temp.liste_metinli m
+                          WHERE m.STOK_ID = d.STOK_ID
+                            AND (:KISA_KELIME = 0 AND m.HAM NOT GLOB '*[ÝýÞþÐð]*'
+                                 OR EXISTS (SELECT 1 FROM TB_STOKARAMA x
+                                             WHERE x.TB_STOKARAMA MATCH :FTS_SORGU AND x.rowid = d.STOK_ID))))
+   ORDER BY d.STOK_ID
+   LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday))
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_marka
+   CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
+   WHERE :SURUCU = 'DURUM_MARKA' AND d.STOK_DURUM = :DURUM AND d.MARKA = :MARKA
+     AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+     AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+     AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+     AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
+                                      WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MARKA = :ARACMARKA
+                                        AND (:ARACMODEL = '' OR a.ARAC_MODEL = :ARACMODEL)))
+     AND (:ARACMARKA <> '' OR :ARACMODEL = ''
+          OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MODEL = :ARACMODEL))
+     AND (:KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = d.STOK_KODU))
+     AND (:KELIME_SAYISI = 0
+          OR d.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+             AND EXISTS (SELECT 1 FROM temp.liste_metinli m
+                          WHERE m.STOK_ID = d.STOK_ID
+                            AND (:KISA_KELIME = 0 AND m.HAM NOT GLOB '*[ÝýÞþÐð]*'
+                                 OR EXISTS (SELECT 1 FROM TB_STOKARAMA x
+                                             WHERE x.TB_STOKARAMA MATCH :FTS_SORGU AND x.rowid = d.STOK_ID))))
+   ORDER BY d.STOK_ID
+   LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday));
 
 -- Without a text the most selective criterion leads; a stock state given
 -- with it is checked in its own index before a product is read.
@@ -262,7 +353,7 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -270,7 +361,7 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -279,7 +370,7 @@ SELECT STOK_ID, 2 FROM (
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
      AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111)
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -287,14 +378,9 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'YENI' AND s.YENI <> 0
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
-UNION ALL
-SELECT STOK_ID, 2 FROM (
-  SELECT u.STOK_ID FROM tb_stoksabit s INDEXED BY ix_stoksabit_durum
-    JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
-   WHERE :SURUCU = 'DURUM' AND s.STOK_DURUM = :DURUM LIMIT :SATIR_SINIRI)
 UNION ALL
 SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM temp.liste_uygun u WHERE :SURUCU = 'TUM' LIMIT :SATIR_SINIRI);
@@ -314,6 +400,7 @@ SELECT l.*,
  ORDER BY a.sira, l.stok_kodu;
 
 DELETE FROM temp.liste_aday;
+DELETE FROM temp.liste_metin_aday;
 DELETE FROM temp.liste_kelime;
 DELETE FROM temp.liste_uye;
 DELETE FROM temp.liste_kriter;

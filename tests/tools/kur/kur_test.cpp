@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/config/Baglanti.h"
 #include "core/config/Kurulum.h"
 #include "core/db/Connection.h"
 #include "core/config/TProperties.h"
@@ -44,6 +45,8 @@ QStringList tumSecenekler(const QString& dir) {
             QStringLiteral("--motor"), QStringLiteral("mssql"),
             QStringLiteral("--sunucu"), QStringLiteral("sunucu-adresi.test"),
             QStringLiteral("--port=14339"),
+            QStringLiteral("--odbc-surucu"), QStringLiteral("ODBC Driver 18 for SQL Server"),
+            QStringLiteral("--latin1-turkce"), QStringLiteral("1"),
             QStringLiteral("--yerel-sunucu"), QStringLiteral("yerel-adres.test"),
             QStringLiteral("--eski-sunucu"), QStringLiteral("eski-adres.test"),
             QStringLiteral("--vt-kullanici"), QStringLiteral("VtKullaniciAdi"),
@@ -108,6 +111,11 @@ TEST(Kur, InstallationReadsBackThroughTheProgram) {
     EXPECT_EQ(k.guncellemeSifre(), QStringLiteral("FtpGizliParola"));
     EXPECT_EQ(k.eBelgeAdresi, QStringLiteral("https://portal.dorvelan.test"));
     EXPECT_EQ(k.motor, QStringLiteral("mssql"));
+    // The driver and the legacy text mode reach the connection the program opens.
+    const db::ConnectionInfo info = BaglantiBilgisi(p, QStringLiteral("MUSTERI-4471.t12.v1"));
+    EXPECT_EQ(info.odbcDriver, QStringLiteral("ODBC Driver 18 for SQL Server"));
+    EXPECT_TRUE(info.latin1Turkce);
+    EXPECT_EQ(info.host, QStringLiteral("yerel-adres.test"));
 
     // No secret in clear text in any file of the folder.
     const QStringList secrets = {
@@ -248,6 +256,8 @@ TEST(Kur, BadOptionsWriteNothing) {
         {"engine", {QStringLiteral("mssql"), QStringLiteral("oracle")}},
         {"short key", {QStringLiteral("KurAnahtar-123456789"), QStringLiteral("kisa")}},
         {"mail port", {QStringLiteral("2526"), QStringLiteral("yirmi")}},
+        {"latin1 mode not 0 or 1", {QStringLiteral("1"), QStringLiteral("evet")}},
+        {"control character in the driver", {QStringLiteral("ODBC Driver 18 for SQL Server"), QStringLiteral("Surucu\x01")}},
         {"unknown option", {QStringLiteral("--firma-web"), QStringLiteral("--firma-webb")}},
     };
     for (const Case& c : cases) {
