@@ -38,6 +38,7 @@
 #include "core/config/Kurulum.h"
 #include "core/errors/HataYakala.h"
 #include "core/login/SifreDeposu.h"
+#include "core/util/GizliDepo.h"
 #include "core/main/SayfaAdlari.h"
 #include "core/main/SayfaKayit.h"
 #include "core/ui/DialogService.h"
@@ -177,7 +178,7 @@ void BM_ProgramBellegi(benchmark::State& state) {
         yaz("start");
         QTemporaryDir dir;
         QStandardPaths::setTestModeEnabled(true);
-        sifredeposu::anahtarligiKullan(false);
+        gizlidepo::kullan(false);
         sifredeposu::anahtarDosyasiKur(dir.filePath(QStringLiteral("anahtar")));
         const QString klasor = kurulumYaz(dir);
         ProgramKlasoruAyarla(klasor);
