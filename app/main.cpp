@@ -53,7 +53,6 @@ void cevirileriYukle(QApplication& app) {
 
 int main(int argc, char** argv) {
     platform::parcacikSonlariniHazirla();
-    tarayici::uygulamaOncesiHazirla();
     HataYakalayanUygulama app(argc, argv);
     app.setApplicationName(QStringLiteral("siparis"));
     app.setApplicationVersion(QStringLiteral(SIPARIS_VERSION));

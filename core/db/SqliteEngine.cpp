@@ -13,6 +13,9 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 
+#include <cstring>
+#include <mutex>
+
 namespace db {
 
 namespace {
@@ -76,13 +79,32 @@ void bindValue(sqlite3_stmt* s, int i, const QVariant& v) {
     }
 }
 
-QVariant columnValue(sqlite3_stmt* s, int c) {
+// The last short text of one result column: a grid's codes, states and
+// flags repeat from row to row, and a repeated value shares the string made
+// for the row before instead of decoding and allocating it again.
+struct SonMetin {
+    static constexpr int kEnUzun = 24;
+    int uzunluk = -1;
+    char bayt[kEnUzun];
+    QVariant deger;
+};
+
+QVariant columnValue(sqlite3_stmt* s, int c, SonMetin& son) {
     switch (sqlite3_column_type(s, c)) {
     case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(s, c)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, c));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                          sqlite3_column_bytes(s, c)));
+    case SQLITE_TEXT: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        const int n = sqlite3_column_bytes(s, c);
+        if (n == son.uzunluk && std::memcmp(t, son.bayt, static_cast<size_t>(n)) == 0) return son.deger;
+        QVariant v(QString::fromUtf8(t, n));
+        if (n <= SonMetin::kEnUzun) {
+            std::memcpy(son.bayt, t, static_cast<size_t>(n));
+            son.uzunluk = n;
+            son.deger = v;
+        }
+        return v;
+    }
     case SQLITE_BLOB: {
         const void* p = sqlite3_column_blob(s, c);
         return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(s, c)));
@@ -176,6 +198,11 @@ void SqliteEngine::open(const ConnectionInfo& info) {
     if (path.isEmpty()) connectionFailed(QStringLiteral("veritabanı dosyası belirtilmemiş"));
     if (!info.createIfMissing && !QFileInfo::exists(path))
         connectionFailed(QStringLiteral("veritabanı dosyası bulunamadı: %1").arg(path));
+    // No memory statistics (nothing reads them): each allocation of the
+    // engine would otherwise take a global lock to count itself. It can only
+    // be set before the library starts; later it is refused and stays on.
+    static std::once_flag ayar;
+    std::call_once(ayar, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (info.createIfMissing) flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
@@ -409,11 +436,12 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         // a statement that changed no row (DDL, PRAGMA, BEGIN) must not repeat it.
         const sqlite3_int64 totalBefore = sqlite3_total_changes64(db_);
         int rc;
+        std::vector<SonMetin> son(keep ? static_cast<size_t>(cols) : 0);
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             if (!keep) continue;
             QVariantList row;
             row.reserve(cols);
-            for (int c = 0; c < cols; ++c) row.append(columnValue(s, c));
+            for (int c = 0; c < cols; ++c) row.append(columnValue(s, c, son[static_cast<size_t>(c)]));
             rows.append(std::move(row));
         }
         sqlite3_clear_bindings(s);

@@ -15,6 +15,7 @@ namespace tarayici {
 
 #ifdef SIPARIS_HAVE_WEBENGINE
 Tarayici* gomuluTarayiciOlustur(QWidget* parent);  // TarayiciGomulu.cpp
+bool gomuluModulVar();                             // TarayiciGomulu.cpp
 #endif
 
 namespace {
@@ -68,12 +69,10 @@ bool Tarayici::gomuluVar() {
     // on; such a run gets the system browser instead of no program at all.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
 #endif
-    return true;
+    return gomuluModulVar();
 #else
     return false;
 #endif
 }
-
-void uygulamaOncesiHazirla() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 }  // namespace tarayici

@@ -16,8 +16,8 @@ public:
         Sistem,    // always through the system browser
     };
     static Tarayici* olustur(QWidget* parent, Tur tur = Tur::Otomatik);
-    // Whether the embedded browser can run here (in the build, and not a root
-    // run that Chromium's sandbox would end).
+    // Whether the embedded browser can run here (in the build, its module
+    // beside the program, and not a root run that Chromium's sandbox would end).
     static bool gomuluVar();
 
     // Shows the address. False, with nothing opened, when it is not an
@@ -39,9 +39,5 @@ protected:
     explicit Tarayici(QWidget* parent) : QWidget(parent) {}
     QUrl adres_;
 };
-
-// Process-wide settings the embedded browser needs before the application
-// object exists (shared GL contexts); harmless without it.
-void uygulamaOncesiHazirla();
 
 }  // namespace tarayici

@@ -186,7 +186,8 @@ SELECT f.CARI_KOD AS CARI_KOD, f.STOK_ID AS STOK_ID,
 -- rates, campaign and special-price rule of a line once per amount.
 -- DISTINCT keeps that stage apart (a basket line is distinct by its key)
 -- while a caller's filter on the customer and scope still reaches the basket
--- index; filter by cari_kodu.
+-- index; filter by cari_kodu. The customer's row is read once, before the
+-- basket lines (the list's own join order puts it before the product).
 CREATE VIEW vw_katalog_sepet_satir AS
 SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiyermi, sp.plasiyer_kodu,
        sp.terminal_no, sp.cep_isk, sp.kayit_id, sp.sp_not, sp.OZELFIYAT, sp.sp_onay, sp.kayit_zamani,
@@ -205,9 +206,8 @@ SELECT sp.inckeyno AS INCKEYNO, sp.cari_kodu, sp.stok_kodu, sp.miktar, sp.plasiy
        CASE WHEN sp.OZELFIYAT > 0 THEN 1
             ELSE (1 - l.oran4 / 100.0) * (1 - l.ORAN5 / 100.0) * (1 - l.ORAN6 / 100.0)
                  * (1 - sp.cep_isk / 100.0) * (1 - l.ORAN7 / 100.0) END AS SATIR_CARPAN
-  FROM tb_sepet sp
- CROSS JOIN vw_katalog_liste l
- WHERE l.CARI_KOD = sp.cari_kodu AND l.stok_kodu = sp.stok_kodu;
+  FROM vw_katalog_liste l
+  JOIN tb_sepet sp ON l.CARI_KOD = sp.cari_kodu AND l.stok_kodu = sp.stok_kodu;
 
 CREATE VIEW vw_katalog_sepet AS
 SELECT t.*,

@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    tarayici::uygulamaOncesiHazirla();
     QApplication app(argc, argv);
     // Guarded handlers report as in the program.
     hataYakalamayiKur();

@@ -270,6 +270,29 @@ TEST_F(QueryTest, ValuesOfEveryKindRoundTrip) {
     EXPECT_EQ(q.field("N").asString(), "");
 }
 
+// A column's texts repeat, change by one letter or in length, turn into a
+// number or NULL and back, and pass the length up to which a repeated text
+// shares the row before's string: every row reads its own value.
+TEST_F(QueryTest, RepeatedAndChangingTextsOfAColumnReadRowByRow) {
+    const QString uzun = QStringLiteral("İ").repeated(12) + QStringLiteral("x");  // 25 bytes
+    const QVariantList degerler = {"1VAR", "1VAR", "1VAQ", "1VA", "", "", QVariant(), "", 7, "7", "7",
+                                   2.5, "2.5", "ğüşiöç", "ğüşiöç", uzun, uzun, uzun.left(12), uzun};
+    c.execute("CREATE TEMP TABLE t_metin (sira INTEGER PRIMARY KEY, d)");
+    for (int i = 0; i < degerler.size(); ++i)
+        c.execute("INSERT INTO t_metin (sira, d) VALUES (:S, :D)", {{"S", i}, {"D", degerler[i]}});
+    Query q(c, "SELECT d, d || '' AS metin FROM t_metin ORDER BY sira");
+    q.open();
+    ASSERT_EQ(q.recordCount(), degerler.size());
+    for (int i = 0; i < degerler.size(); ++i, q.next()) {
+        const QVariant& beklenen = degerler[i];
+        const QVariant okunan = q.value("d");
+        EXPECT_EQ(okunan.isNull(), beklenen.isNull()) << i;
+        EXPECT_EQ(okunan.typeId() == QMetaType::QString, beklenen.typeId() == QMetaType::QString) << i;
+        EXPECT_EQ(okunan.toString(), beklenen.toString()) << i;
+        EXPECT_EQ(q.value("metin").toString(), beklenen.isNull() ? QString() : beklenen.toString()) << i;
+    }
+}
+
 TEST_F(QueryTest, ExecuteReportsAffectedRowsAndTheCommandTimeOutStopsLongStatements) {
     addCustomer("C1", "a");
     addCustomer("C2", "b");

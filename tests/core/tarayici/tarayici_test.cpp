@@ -4,7 +4,6 @@
 // fallback hands it to the replaceable system opener.
 #include <QSignalSpy>
 #ifdef SIPARIS_HAVE_WEBENGINE
-#include <QWebEngineView>
 #endif
 
 #include "core/tarayici/OdemeSitesi.h"
@@ -133,9 +132,9 @@ TEST(Tarayici, EmbeddedBrowserLoadsTheExactAddress) {
     EXPECT_TRUE(yuklendi.at(0).at(0).toBool());
     EXPECT_EQ(sunucu.istekler(),
               QStringList{QStringLiteral("/odeme/sanalpos3?Tutar=0&SabitTutar=false&KullId=PLS%2001&CariKod=C%261&SiparisNo=0")});
-    auto* gorunum = t->findChild<QWebEngineView*>();
+    auto* gorunum = t->findChild<QWidget*>(QStringLiteral("webGorunum"));
     ASSERT_TRUE(gorunum);
-    EXPECT_EQ(gorunum->title(), QStringLiteral("Deneme"));
+    EXPECT_EQ(gorunum->property("title").toString(), QStringLiteral("Deneme"));
     // Reloading asks the server again for the same address.
     t->yenile();
     ASSERT_TRUE(yuklendi.wait(60000));
