@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractSeries;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QLineEdit;
 class QSplitter;
 
@@ -67,6 +69,8 @@ public:
     QChart* grafik() const;
     QLineEdit* filtre() const { return edtFiltre_; }
     const QList<GrafikNoktasi>& noktalar() const { return noktalar_; }
+    // The amounts written past the sorted bars, largest first.
+    QStringList degerEtiketleri() const;
 
     // Data-set rows the grid shows (sorted order, filter applied).
     QList<int> gorunenSatirlar() const;
@@ -81,6 +85,7 @@ protected:
 
 private:
     void filtreUygula();
+    void etiketleriYerlestir();
 
     Grid* grid_;
     GrafikTanimi tanim_;
@@ -88,6 +93,8 @@ private:
     QSplitter* splitter_ = nullptr;
     QChartView* chartView_ = nullptr;
     QList<GrafikNoktasi> noktalar_;
+    QAbstractSeries* cubuklar_ = nullptr;  // the sorted bars, when shown
+    QList<QGraphicsSimpleTextItem*> degerEtiketleri_;
     bool bekliyor_ = false;
     bool boyutlandi_ = false;
 };

@@ -92,6 +92,9 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     auto* seri = qobject_cast<QHorizontalBarSeries*>(gg->grafik()->series().value(0));
     ASSERT_NE(seri, nullptr);
     EXPECT_EQ(seri->barSets().value(0)->count(), 3);
+    // The amounts past the bars in the grid's format, trailing zeros kept.
+    EXPECT_EQ(gg->degerEtiketleri(), (QStringList{"250,50", "140,00", "10,00"}));
+    EXPECT_FALSE(seri->isLabelsVisible());
 #else
     EXPECT_EQ(gg->grafik(), nullptr);  // without Qt Charts the grid stands alone
 #endif
@@ -99,6 +102,9 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     gg->filtre()->setText("bos");
     QApplication::processEvents();
     ASSERT_EQ(etiketler(gg->noktalar()), (QStringList{"BOSCH"}));
+#ifdef SIPARIS_HAVE_CHARTS
+    EXPECT_EQ(gg->degerEtiketleri(), QStringList{"140,00"});
+#endif
     EXPECT_DOUBLE_EQ(gg->noktalar()[0].degerler[0], 140.0);
     EXPECT_TRUE(g->view()->isRowHidden(1));
 
