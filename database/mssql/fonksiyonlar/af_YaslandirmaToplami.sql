@@ -10,12 +10,12 @@ AS
 BEGIN
     IF @CARIKOD IS NULL OR ISNULL(@BAKIYE, 0) <= 0 RETURN 0;
     DECLARE @bugun date = CAST(GETDATE() AS date);
-    DECLARE @vade int = CASE WHEN ISNULL(@VADE, 0) < 0 THEN 0 ELSE ISNULL(@VADE, 0) END;
+    DECLARE @vadeGun int = CASE WHEN ISNULL(@VADE, 0) < 0 THEN 0 ELSE ISNULL(@VADE, 0) END;
     DECLARE @sinir int = CASE WHEN @LIMIT IS NULL THEN 36500 WHEN @LIMIT < 0 THEN 0 ELSE @LIMIT END;
     DECLARE @gelmemis float = (
         SELECT COALESCE(SUM(BORC), 0) FROM dbo.TBLCAHAR
         WHERE CARI_KOD = @CARIKOD AND BORC > 0
-            AND CAST(VADE_TARIHI AS date) >= DATEADD(DAY, -@vade, @bugun)
+            AND CAST(VADE_TARIHI AS date) >= DATEADD(DAY, -@vadeGun, @bugun)
             AND CAST(TARIH AS date) >= DATEADD(DAY, -@sinir, @bugun)
     );
     DECLARE @kalan float = @BAKIYE - @gelmemis;

@@ -13,16 +13,16 @@ CREATE OR ALTER PROCEDURE dbo.ap_BUGUNGIREN
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @ilk date = CAST(@ILK AS date);
-    DECLARE @son date = CAST(@SON AS date);
-    IF @ilk > @son
+    DECLARE @ilkGun date = CAST(@ILK AS date);
+    DECLARE @sonGun date = CAST(@SON AS date);
+    IF @ilkGun > @sonGun
         THROW 50000, N'Başlangıç tarihi bitiş tarihinden sonra olamaz.', 1;
-    IF DATEDIFF(DAY, @ilk, @son) > 10
+    IF DATEDIFF(DAY, @ilkGun, @sonGun) > 10
         THROW 50000, N'En Fazla 10 Gün aralık sorgulayabilirsiniz...', 1;
     IF NOT EXISTS (SELECT 1 FROM dbo.vw_oturum_cari WHERE CARI_KOD = @CARIKOD)
         THROW 50000, N'Bu müşterinin bilgilerini görme yetkiniz yok.', 1;
-    DECLARE @bas datetime = CAST(@ilk AS datetime);
-    DECLARE @bit datetime = DATEADD(DAY, 1, CAST(@son AS datetime));
+    DECLARE @bas datetime = CAST(@ilkGun AS datetime);
+    DECLARE @bit datetime = DATEADD(DAY, 1, CAST(@sonGun AS datetime));
     -- @sonuc
     SELECT
         u.IMG, u.STOK_KODU AS stok_kodu, u.STOK_ADI AS stok_adi, u.URETICI_KODU AS uretici_kodu,

@@ -26,10 +26,10 @@ BEGIN
                 AND NOT EXISTS (SELECT 1 FROM dbo.tb_plasiyer AS p WHERE p.plasiyer_giris_kodu = @oturum)
         )
         THROW 50000, N'Bu carinin hareketlerini görme yetkiniz yok.', 1;
-    DECLARE @yil int = COALESCE(
+    DECLARE @hareketYili int = COALESCE(
         (SELECT t.YIL FROM dbo.TB_STOKTABLO AS t WHERE t.SIRKET = @YIL), TRY_CAST(LTRIM(RTRIM(@YIL)) AS int));
     -- a year outside what datetime holds finds nothing
-    DECLARE @bas datetime = CASE WHEN @yil BETWEEN 1753 AND 9998 THEN CAST(DATEFROMPARTS(@yil, 1, 1) AS datetime) END;
+    DECLARE @bas datetime = CASE WHEN @hareketYili BETWEEN 1753 AND 9998 THEN CAST(DATEFROMPARTS(@hareketYili, 1, 1) AS datetime) END;
     DECLARE @bit datetime = DATEADD(YEAR, 1, @bas);
     DECLARE @listele bit = CASE
         WHEN ISNULL(@PLASIYERKODU, N'') = N'' THEN 1

@@ -12,10 +12,10 @@ CREATE OR ALTER PROCEDURE dbo.ap_GetStokHareket
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @yil int = COALESCE(
+    DECLARE @hareketYili int = COALESCE(
         (SELECT t.YIL FROM dbo.TB_STOKTABLO AS t WHERE t.SIRKET = @YIL), TRY_CAST(LTRIM(RTRIM(@YIL)) AS int));
     -- a year outside what datetime holds finds nothing
-    DECLARE @bas datetime = CASE WHEN @yil BETWEEN 1753 AND 9998 THEN CAST(DATEFROMPARTS(@yil, 1, 1) AS datetime) END;
+    DECLARE @bas datetime = CASE WHEN @hareketYili BETWEEN 1753 AND 9998 THEN CAST(DATEFROMPARTS(@hareketYili, 1, 1) AS datetime) END;
     DECLARE @bit datetime = DATEADD(YEAR, 1, @bas);
     DECLARE @sube int = ISNULL(@SUBEKODU, 0);
     DECLARE @plasiyer nvarchar(100) = ISNULL(@PLASIYERKODU, N'');

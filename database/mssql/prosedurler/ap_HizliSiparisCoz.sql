@@ -69,7 +69,8 @@ BEGIN
     FROM @satir AS t
     INNER JOIN dbo.tb_stoksabit AS s ON s.STOK_KODU = t.girilen
     WHERE t.girilen <> N'';
-    -- 2. the manufacturer code, then the previous code, of the lines step 1 did not find
+    -- 2. the manufacturer code, then the previous code, of the lines step 1 did not
+    -- find (the previous code's index is filtered on ONCEKI_KOD <> '', so is the query)
     INSERT INTO @aday (sira, STOK_ID, stok_kodu, eslesme)
     SELECT t.sira, s.STOK_ID, s.STOK_KODU, N'URETICI'
     FROM @satir AS t
@@ -80,7 +81,7 @@ BEGIN
     SELECT t.sira, s.STOK_ID, s.STOK_KODU, N'ONCEKI'
     FROM @satir AS t
     INNER JOIN dbo.tb_stoksabit AS s ON s.ONCEKI_KOD = t.girilen
-    WHERE t.girilen <> N'' AND s.ONCEKI_KOD <> N''
+    WHERE t.girilen <> N'' AND s.ONCEKI_KOD <> ''
         AND NOT EXISTS (SELECT 1 FROM @aday AS a WHERE a.sira = t.sira AND a.eslesme = N'KOD')
         AND NOT EXISTS (SELECT 1 FROM @aday AS a WHERE a.sira = t.sira AND a.STOK_ID = s.STOK_ID);
     -- 3. the folded code without separators, of the lines still without a candidate

@@ -17,7 +17,7 @@ AS
 BEGIN
     SET NOCOUNT ON;
     DECLARE @arama nvarchar(4000) = UPPER(LTRIM(RTRIM(dbo.af_EngChange(LTRIM(RTRIM(ISNULL(@METIN, N'')))))));
-    DECLARE @marka nvarchar(100) = LTRIM(RTRIM(ISNULL(@MARKA, N'')));
+    DECLARE @markaF nvarchar(100) = LTRIM(RTRIM(ISNULL(@MARKA, N'')));
     DECLARE @m nvarchar(100) = LTRIM(RTRIM(ISNULL(@MUADILID, N'')));
     DECLARE @grup int = CASE
         WHEN @m = N'' THEN NULL
@@ -45,7 +45,7 @@ BEGIN
         ISNULL(s.KULL7S, N'') AS KULL7S, ISNULL(s.KULL8S, N'') AS KULL8S
     FROM dbo.tb_stoksabit AS s
     INNER JOIN dbo.vw_katalog_urun AS u ON u.STOK_ID = s.STOK_ID
-    WHERE (@marka = N'' OR s.MARKA = @marka)
+    WHERE (@markaF = N'' OR s.MARKA = @markaF)
         AND (@grup IS NULL OR (s.MUADILID = @grup AND s.MUADILID <> 0))
         AND (@parcaSayisi = 0 OR s.STOK_ID IN (
             SELECT g.STOK_ID FROM dbo.TB_STOKARAMA_GRAM AS g

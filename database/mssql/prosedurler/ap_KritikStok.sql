@@ -1,6 +1,9 @@
 -- ap_KritikStok: products whose main-warehouse balance is at or below their
--- minimum (ASGARI_STOK > 0), the largest shortage first, at most 1000, with
--- what is open on customer and supplier orders; passive products left out.
+-- minimum (ASGARI_STOK > 0), at most 1000: the highest minimum first (the
+-- products the dealer means to keep most of), then by code, read along the
+-- filtered ix_stoksabit_kritik (ASGARI_STOK DESC, STOK_KODU) so the scan stops
+-- after the thousandth; with what is open on customer and supplier orders;
+-- passive products left out.
 CREATE OR ALTER PROCEDURE dbo.ap_KritikStok
 AS
 BEGIN
@@ -20,6 +23,6 @@ BEGIN
     FROM dbo.tb_stoksabit AS s
     INNER JOIN dbo.TB_STOKBAKIYE AS b ON b.STOK_KODU = s.STOK_KODU
     WHERE s.ASGARI_STOK > 0 AND b.DEPO1 <= s.ASGARI_STOK AND s.AKTIF = 1
-    ORDER BY s.ASGARI_STOK - b.DEPO1 DESC, s.STOK_KODU;
+    ORDER BY s.ASGARI_STOK DESC, s.STOK_KODU;
 END;
 GO

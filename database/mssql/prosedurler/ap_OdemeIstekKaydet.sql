@@ -36,7 +36,7 @@ BEGIN
     IF ISNULL(@TUTAR, 0) < 0 THROW 50000, N'Ödeme tutarı geçersiz.', 1;
     IF LEN(ISNULL(@SIPARISNOT, N'')) > 1000 THROW 50000, N'Sipariş notu en fazla 1000 karakter olabilir.', 1;
     DECLARE @pls nchar(1) = CASE WHEN ISNULL(@PLASIYERMI, N'') = N'E' THEN N'E' ELSE N'H' END;
-    DECLARE @tumu int = CASE WHEN ISNULL(@TUMU, 0) <> 0 THEN 1 ELSE 0 END;
+    DECLARE @tumSepet int = CASE WHEN ISNULL(@TUMU, 0) <> 0 THEN 1 ELSE 0 END;
     BEGIN TRY
         BEGIN TRANSACTION;
         INSERT INTO dbo.TB_ODEMEISTEK (
@@ -44,7 +44,7 @@ BEGIN
             GONDERENID, NAKLIYE, SUBE_KODU, DEPO_KODU, TUTAR
         )
         VALUES (
-            @CARIKOD, @pls, ISNULL(@PLASIYERKODU, N''), ISNULL(@TERMINALNO, 0), @tumu, ISNULL(@SIPARISNOT, N''),
+            @CARIKOD, @pls, ISNULL(@PLASIYERKODU, N''), ISNULL(@TERMINALNO, 0), @tumSepet, ISNULL(@SIPARISNOT, N''),
             ISNULL(@SEVKTIPI, N''), ISNULL(@SEVKFIRMA, N''), ISNULL(@GONDERENID, N''), ISNULL(@NAKLIYE, 0),
             ISNULL(@SUBEKODU, N''), ISNULL(@DEPOKODU, N''), ISNULL(@TUTAR, 0)
         );
@@ -54,7 +54,7 @@ BEGIN
             SELECT @ODEMENO, s.stok_kodu, s.miktar, s.cep_isk, s.sp_not, s.OZELFIYAT, s.kayit_id
             FROM dbo.tb_sepet AS s
             WHERE s.cari_kodu = @CARIKOD AND s.sp_onay = 1
-                AND (@tumu = 1
+                AND (@tumSepet = 1
                     OR (CASE WHEN s.plasiyermi = N'E' THEN N'E' ELSE N'H' END = @pls
                         AND s.plasiyer_kodu = ISNULL(@PLASIYERKODU, N'')
                         AND s.terminal_no = ISNULL(@TERMINALNO, 0)))

@@ -23,7 +23,7 @@ BEGIN
         SET @mesaj = N'Bu carinin takip listesi için yetkiniz yok: ' + ISNULL(@CARIKOD, N'');
         THROW 50000, @mesaj, 1;
     END;
-    DECLARE @anahtarlar nvarchar(max) = ISNULL(@ANAHTARLAR, N'');
+    DECLARE @anahtarListesi nvarchar(max) = ISNULL(@ANAHTARLAR, N'');
     DECLARE @aktarim TABLE (inckeyno int NOT NULL PRIMARY KEY, stok_kodu nvarchar(100) NOT NULL, miktar float NOT NULL);
     BEGIN TRY
         BEGIN TRANSACTION;
@@ -31,7 +31,7 @@ BEGIN
         OUTPUT deleted.INCKEYNO, deleted.STOK_KODU, deleted.MIKTAR INTO @aktarim (inckeyno, stok_kodu, miktar)
         FROM dbo.tb_stoktakiplistesi AS t
         WHERE t.CARI_KODU = @CARIKOD AND t.onay = 1
-            AND CHARINDEX(N',' + CONVERT(nvarchar(12), t.INCKEYNO) + N',', @anahtarlar) > 0;
+            AND CHARINDEX(N',' + CONVERT(nvarchar(12), t.INCKEYNO) + N',', @anahtarListesi) > 0;
         INSERT INTO dbo.tb_sepet (
             cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, kayit_id, sp_not, OZELFIYAT
         )

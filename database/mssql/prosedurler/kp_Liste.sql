@@ -7,55 +7,57 @@
 -- at most 100 rows. The words are found through the n-gram table
 -- TB_STOKARAMA_GRAM (tablolar/020_arama.sql): the products holding every
 -- three-character piece of every word, confirmed on their one search text;
--- without a text the most selective criterion leads. @GRUPKODU (left out:
+-- without a text the most selective criterion leads. @P_GRUPKODU (left out:
 -- any) keeps the products of one group code ("E": the opportunity
 -- products). Prices are computed for the chosen rows only (vw_katalog_liste
--- by STOK_ID and CARI_KOD).
+-- by STOK_ID and CARI_KOD). The parameters carry a P_ before the name of the
+-- cleaned local value: variable names are compared without case on most
+-- servers, so @METIN and @metin would be one name.
 CREATE OR ALTER PROCEDURE dbo.kp_Liste
-    @METIN nvarchar(4000),
-    @MARKA nvarchar(4000),
+    @P_METIN nvarchar(4000),
+    @P_MARKA nvarchar(4000),
     @CARIKOD nvarchar(100),
-    @ANAGRUP nvarchar(4000),
-    @ALTGRUP1 nvarchar(4000),
-    @ALTGRUP2 nvarchar(4000),
-    @ARACMARKA nvarchar(4000),
-    @ARACMODEL nvarchar(4000),
-    @MUADIL nvarchar(4000),
-    @TAMAMLAYICI nvarchar(max),
+    @P_ANAGRUP nvarchar(4000),
+    @P_ALTGRUP1 nvarchar(4000),
+    @P_ALTGRUP2 nvarchar(4000),
+    @P_ARACMARKA nvarchar(4000),
+    @P_ARACMODEL nvarchar(4000),
+    @P_MUADIL nvarchar(4000),
+    @P_TAMAMLAYICI nvarchar(max),
     @STOKDURUM nvarchar(10),
-    @KMP bit,
-    @YENI bit,
+    @P_KMP bit,
+    @P_YENI bit,
     @ISPLASIYER bit,
     @KATALOG bit,
-    @GRUPKODU nvarchar(4000) = NULL
+    @P_GRUPKODU nvarchar(4000) = NULL
 AS
 BEGIN
     SET NOCOUNT ON;
     IF (
         SELECT MAX(x.uzunluk) FROM (VALUES
-            (LEN(ISNULL(@METIN, N''))), (LEN(ISNULL(@MARKA, N''))), (LEN(ISNULL(@ANAGRUP, N''))),
-            (LEN(ISNULL(@ALTGRUP1, N''))), (LEN(ISNULL(@ALTGRUP2, N''))), (LEN(ISNULL(@ARACMARKA, N''))),
-            (LEN(ISNULL(@ARACMODEL, N''))), (LEN(ISNULL(@MUADIL, N''))), (LEN(ISNULL(@GRUPKODU, N'')))
+            (LEN(ISNULL(@P_METIN, N''))), (LEN(ISNULL(@P_MARKA, N''))), (LEN(ISNULL(@P_ANAGRUP, N''))),
+            (LEN(ISNULL(@P_ALTGRUP1, N''))), (LEN(ISNULL(@P_ALTGRUP2, N''))), (LEN(ISNULL(@P_ARACMARKA, N''))),
+            (LEN(ISNULL(@P_ARACMODEL, N''))), (LEN(ISNULL(@P_MUADIL, N''))), (LEN(ISNULL(@P_GRUPKODU, N'')))
         ) AS x (uzunluk)
     ) > 200
         THROW 50000, N'Arama kriteri çok uzun. En fazla 200 karakter yazabilirsiniz.', 1;
     DECLARE @metin nvarchar(400) = LTRIM(RTRIM(
-        REPLACE(REPLACE(REPLACE(ISNULL(@METIN, N''), NCHAR(9), N' '), NCHAR(10), N' '), NCHAR(13), N' ')));
-    DECLARE @marka nvarchar(200) = ISNULL(@MARKA, N'');
-    DECLARE @anagrup nvarchar(200) = ISNULL(@ANAGRUP, N'');
-    DECLARE @altgrup1 nvarchar(200) = ISNULL(@ALTGRUP1, N'');
-    DECLARE @altgrup2 nvarchar(200) = ISNULL(@ALTGRUP2, N'');
-    DECLARE @aracmarka nvarchar(200) = LTRIM(RTRIM(ISNULL(@ARACMARKA, N'')));
-    DECLARE @aracmodel nvarchar(200) = LTRIM(RTRIM(ISNULL(@ARACMODEL, N'')));
-    DECLARE @muadil nvarchar(200) = LTRIM(RTRIM(ISNULL(@MUADIL, N'')));
-    DECLARE @tamamlayici nvarchar(max) = LTRIM(RTRIM(ISNULL(@TAMAMLAYICI, N'')));
-    DECLARE @grupkodu nvarchar(200) = LTRIM(RTRIM(ISNULL(@GRUPKODU, N'')));
+        REPLACE(REPLACE(REPLACE(ISNULL(@P_METIN, N''), NCHAR(9), N' '), NCHAR(10), N' '), NCHAR(13), N' ')));
+    DECLARE @marka nvarchar(200) = ISNULL(@P_MARKA, N'');
+    DECLARE @anagrup nvarchar(200) = ISNULL(@P_ANAGRUP, N'');
+    DECLARE @altgrup1 nvarchar(200) = ISNULL(@P_ALTGRUP1, N'');
+    DECLARE @altgrup2 nvarchar(200) = ISNULL(@P_ALTGRUP2, N'');
+    DECLARE @aracmarka nvarchar(200) = LTRIM(RTRIM(ISNULL(@P_ARACMARKA, N'')));
+    DECLARE @aracmodel nvarchar(200) = LTRIM(RTRIM(ISNULL(@P_ARACMODEL, N'')));
+    DECLARE @muadil nvarchar(200) = LTRIM(RTRIM(ISNULL(@P_MUADIL, N'')));
+    DECLARE @tamamlayici nvarchar(max) = LTRIM(RTRIM(ISNULL(@P_TAMAMLAYICI, N'')));
+    DECLARE @grupkodu nvarchar(200) = LTRIM(RTRIM(ISNULL(@P_GRUPKODU, N'')));
     DECLARE @durum nvarchar(4) = CASE LTRIM(RTRIM(ISNULL(@STOKDURUM, N'')))
         WHEN N'S1' THEN N'1VAR' WHEN N'S2' THEN N'2KRT' WHEN N'S3' THEN N'3YOL' WHEN N'S4' THEN N'4SU'
         WHEN N'S5' THEN N'5YOK' WHEN N'S6' THEN N'3ARA' WHEN N'S7' THEN N'3MAL' ELSE N''
     END;
-    DECLARE @kmp int = CASE WHEN ISNULL(@KMP, 0) <> 0 THEN 1 ELSE 0 END;
-    DECLARE @yeni int = CASE WHEN ISNULL(@YENI, 0) <> 0 THEN 1 ELSE 0 END;
+    DECLARE @kmp int = CASE WHEN ISNULL(@P_KMP, 0) <> 0 THEN 1 ELSE 0 END;
+    DECLARE @yeni int = CASE WHEN ISNULL(@P_YENI, 0) <> 0 THEN 1 ELSE 0 END;
     DECLARE @plasiyer int = CASE WHEN ISNULL(@ISPLASIYER, 0) <> 0 THEN 1 ELSE 0 END;
     DECLARE @sinir int = 100;
     DECLARE @muadilId int = CASE WHEN @muadil <> N'' THEN TRY_CAST(@muadil AS int) END;

@@ -81,25 +81,24 @@ DELETE FROM temp.hs_aday
            AND s.STOK_KODU < (SELECT STOK_KODU FROM tb_stoksabit WHERE STOK_ID = hs_aday.STOK_ID)) >= 20;
 
 -- @sonuc
-SELECT * FROM (
-  SELECT t.sira AS SIRA, t.girilen AS GIRILEN, a.eslesme AS ESLESME, l.STOK_ID AS STOK_ID,
-         l.stok_kodu AS stok_kodu, l.stok_adi AS stok_adi, l.Marka AS Marka, l.uretici_kodu AS uretici_kodu,
-         l.LISTE_FIAT AS LISTE_FIAT, l.netmaliyet AS netmaliyet, l.KDVNETMALIYET AS KDVNETMALIYET,
-         l.stok_durum AS stok_durum, l.AKTIF AS AKTIF, l.br1_payda AS br1_payda, l.br2_payda AS br2_payda,
-         l.olcu_br1 AS olcu_br1, l.UYARI AS UYARI,
-         (SELECT min(sp.inckeyno) FROM tb_sepet sp
-           WHERE sp.cari_kodu = :CARIKOD AND sp.stok_kodu = l.stok_kodu) AS SEPET_NO,
-         (SELECT sp.miktar FROM tb_sepet sp
-           WHERE sp.cari_kodu = :CARIKOD AND sp.stok_kodu = l.stok_kodu ORDER BY sp.inckeyno LIMIT 1) AS SEPET_MIKTAR
-    FROM temp.hs_aday a
-    JOIN temp.hs_satir t ON t.sira = a.sira
-   CROSS JOIN vw_katalog_liste l
-   WHERE l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
-  UNION ALL
-  SELECT t.sira, t.girilen, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-         NULL, NULL, NULL, NULL
-    FROM temp.hs_satir t
-   WHERE t.sira NOT IN (SELECT sira FROM temp.hs_aday))
+SELECT t.sira AS SIRA, t.girilen AS GIRILEN, a.eslesme AS ESLESME, l.STOK_ID AS STOK_ID,
+       l.stok_kodu AS stok_kodu, l.stok_adi AS stok_adi, l.Marka AS Marka, l.uretici_kodu AS uretici_kodu,
+       l.LISTE_FIAT AS LISTE_FIAT, l.netmaliyet AS netmaliyet, l.KDVNETMALIYET AS KDVNETMALIYET,
+       l.stok_durum AS stok_durum, l.AKTIF AS AKTIF, l.br1_payda AS br1_payda, l.br2_payda AS br2_payda,
+       l.olcu_br1 AS olcu_br1, l.UYARI AS UYARI,
+       (SELECT min(sp.inckeyno) FROM tb_sepet sp
+         WHERE sp.cari_kodu = :CARIKOD AND sp.stok_kodu = l.stok_kodu) AS SEPET_NO,
+       (SELECT sp.miktar FROM tb_sepet sp
+         WHERE sp.cari_kodu = :CARIKOD AND sp.stok_kodu = l.stok_kodu ORDER BY sp.inckeyno LIMIT 1) AS SEPET_MIKTAR
+  FROM temp.hs_aday a
+  JOIN temp.hs_satir t ON t.sira = a.sira
+ CROSS JOIN vw_katalog_liste l
+ WHERE l.STOK_ID = a.STOK_ID AND l.CARI_KOD = :CARIKOD
+UNION ALL
+SELECT t.sira, t.girilen, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+       NULL, NULL, NULL, NULL
+  FROM temp.hs_satir t
+ WHERE t.sira NOT IN (SELECT sira FROM temp.hs_aday)
  ORDER BY SIRA, stok_kodu;
 
 DELETE FROM temp.hs_aday;

@@ -14,7 +14,11 @@
 #include <QDate>
 #include <QRandomGenerator>
 #include <iostream>
+#include <ostream>
 #include <memory>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -104,7 +108,8 @@ protected:
 
     // Customer C1 of representative P (login PL) and C2 of another one.
     // C1 bought 2 A at 90 and 1 B at 150 and returned 1 A (a dispatch note
-    // of 5 A is no invoice); S sold 10^9 less 1 returned in the last 90 days.
+    // of 5 A is no invoice); S sold 10^9 less 1 returned in the last 90 days;
+    // K (minimum 10^12, 10^11 short) and K2 (minimum 5 x 10^11, all short) are critical.
     void veri() {
         ekle("INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU) VALUES (:G, :P)",
              {{"G", on + QStringLiteral("PL")}, {"P", pls}});
@@ -120,6 +125,11 @@ protected:
         urun("H2", "M1", 1);
         urun("HX", "M1", 1);
         urun("HP", "M1", 1, 0);
+        urun("K", "M1", 1);
+        urun("K2", "M1", 1);
+        for (const auto& [kod, asgari] : {std::pair{"K", 1e12}, std::pair{"K2", 5e11}})
+            ekle("UPDATE tb_stoksabit SET ASGARI_STOK = :A WHERE STOK_KODU = :S",
+                 {{"A", asgari}, {"S", on + QLatin1String(kod)}});
         hareket("A", 2, "C", "1", 90, c1);
         hareket("B", 1, "C", "1", 150, c1);
         hareket("A", 1, "G", "2", 90, c1);
@@ -142,6 +152,8 @@ protected:
         stok("H2", 5e11, gun(-40));
         stok("HX", 2e12, gun(-1));
         stok("HP", 3e12, {});
+        stok("K", 9e11, gun(-1));
+        stok("K2", 0, {});
         siparis(c1, "H", 2, 50, 18);
         siparis(c1, "S", 1, 10, 0);
         siparis(c2, "H", 1, 10, 0);
@@ -266,6 +278,9 @@ TEST_P(AnalizSozlesme, ProductReportsOverTheWholeDealer) {
     EXPECT_EQ(bizim(cagir(*musteri, hareketsiz, {{"CARIKOD", c1}, {"DAY", 30}}), {"stok_kodu", "stok_bakiye"}),
               (Satirlar{{"H", "1000000000000.00"}, {"H2", "500000000000.00"}}));
     EXPECT_EQ(bizim(cagir(*musteri, hareketsiz, {{"CARIKOD", c1}, {"DAY", 50}}), {"stok_kodu"}), (Satirlar{{"H"}}));
+    // Critical stock: the highest minimum first, not the largest shortage (K2's).
+    EXPECT_EQ(bizim(cagir(*temsilci, "EXEC ap_KritikStok", {}), {"stok_kodu", "STOK_BAKIYE", "asgari_stok"}),
+              (Satirlar{{"K", "900000000000.00", "1000000000000.00"}, {"K2", "0.00", "500000000000.00"}}));
     const char* degisen = "EXEC ap_FiyatiDegisen :CARIKOD,:DAY";
     EXPECT_EQ(bizim(cagir(*musteri, degisen, {{"CARIKOD", c1}, {"DAY", 10}}), {"stok_kodu", "FIAT1", "LISTE_FIAT"}),
               (Satirlar{{"F", "45.00", "50.00"}}));
