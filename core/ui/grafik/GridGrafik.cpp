@@ -213,6 +213,7 @@ void GridGrafik::yenile() {
     qDeleteAll(degerEtiketleri_);
     degerEtiketleri_.clear();
     cubuklar_ = nullptr;
+    kategoriler_ = nullptr;
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
@@ -280,6 +281,7 @@ void GridGrafik::yenile() {
         c->addSeries(seri);
         auto* kategori = new QBarCategoryAxis;
         kategori->append(etiketler);
+        kategoriler_ = kategori;
         c->addAxis(kategori, Qt::AlignLeft);
         c->addAxis(deger, Qt::AlignBottom);
         seri->attachAxis(kategori);
@@ -295,6 +297,19 @@ void GridGrafik::yenile() {
 
 void GridGrafik::etiketleriYerlestir() {
 #ifdef SIPARIS_HAVE_CHARTS
+    if (kategoriler_) {
+        // A label taller than its bar's share of the height (with the text
+        // item's margins) is shown as "...": on a short chart the labels get
+        // smaller instead.
+        const int adet = std::max(1, int(noktalar_.size()));
+        const int piksel = std::clamp(int(grafik()->plotArea().height() / adet) - 11, 7, 12);
+        QFont f = kategoriler_->labelsFont();
+        if (f.pixelSize() != piksel) {
+            f.setPixelSize(piksel);
+            kategoriler_->setLabelsFont(f);
+            for (QGraphicsSimpleTextItem* e : std::as_const(degerEtiketleri_)) e->setFont(f);
+        }
+    }
     if (!cubuklar_) return;
     const int n = degerEtiketleri_.size();
     for (int i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractAxis;
 class QAbstractSeries;
 class QChart;
 class QChartView;
@@ -94,6 +95,7 @@ private:
     QChartView* chartView_ = nullptr;
     QList<GrafikNoktasi> noktalar_;
     QAbstractSeries* cubuklar_ = nullptr;  // the sorted bars, when shown
+    QAbstractAxis* kategoriler_ = nullptr;  // their labels' axis
     QList<QGraphicsSimpleTextItem*> degerEtiketleri_;
     bool bekliyor_ = false;
     bool boyutlandi_ = false;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #ifdef SIPARIS_HAVE_CHARTS
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "support/ScriptedDialogs.h"
 #include "core/ui/Grid.h"
@@ -131,3 +134,33 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
 #endif
     EXPECT_TRUE(dlg.messages.isEmpty());
 }
+
+#ifdef SIPARIS_HAVE_CHARTS
+// A label taller than its bar's share of the height would show as "...": on a
+// short chart the brand labels get smaller, on a tall one they keep their size.
+TEST(GridGrafikTest, KisaGrafikteMarkaEtiketleriKuculur) {
+    QList<QVariantList> satirlar;
+    for (int i = 0; i < 15; ++i) satirlar << QVariantList{QStringLiteral("MARKA%1").arg(i), 100.0 + i};
+    auto piksel = [&](int yukseklik) {
+        QWidget ust;
+        auto* g = new Grid(QStringLiteral("grdMarkaView"));
+        g->sutunEkle(GridSutun::metin("grdMarkaViewMarka", "MARKA", "marka", 120));
+        GrafikTanimi t;
+        t.etiketAlani = "marka";
+        t.degerAlanlari = {"satis_tutari"};
+        auto* gg = new GridGrafik(g, t, &ust);
+        (new QVBoxLayout(&ust))->addWidget(gg);
+        ust.resize(900, yukseklik);
+        ust.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ust));
+        g->setVeri(db::DataSet({"marka", "satis_tutari"}, satirlar));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* eksen = gg->grafik()->axes(Qt::Vertical).value(0);
+        return eksen ? eksen->labelsFont().pixelSize() : -1;
+    };
+    const int kisa = piksel(260), uzun = piksel(900);
+    EXPECT_GE(kisa, 7);
+    EXPECT_LT(kisa, uzun);
+    EXPECT_EQ(uzun, 12);
+}
+#endif
