@@ -10,6 +10,7 @@
 
 #include "core/DataListeModul.h"
 #include "core/config/Kurulum.h"
+#include "core/config/KurulumAnahtari.h"
 #include "core/errors/HataYakala.h"
 #include "core/guncelleme/FtpGuncelleyici.h"
 #include "core/main/SayfaKayit.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
         dialoglar().sistemMesaji(QStringLiteral("Hata"), QString::fromLocal8Bit(e.what()));
         return 1;
     }
+
+    // A key still kept in the installation file moves into the user's secret
+    // store; where it cannot (a group installation, no store) it stays, silently.
+    if (KurulumVarMi(ProgramKlasoru())) KurulumAnahtariniDepoyaTasi(ProgramKlasoru());
 
     sayfalariKaydet();
     TDataListeModul dataListeModul;

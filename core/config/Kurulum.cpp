@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
@@ -17,9 +18,11 @@
 #include <unistd.h>
 #endif
 
+#include "core/config/KurulumAnahtari.h"
 #include "core/util/AyarDosyasi.h"
 #include "core/util/AyarSifre.h"
 #include "core/util/Cp1254.h"
+#include "core/util/GizliDepo.h"
 #include "core/util/Kodlama.h"
 
 namespace {
@@ -148,14 +151,34 @@ void izinleriVer(const QString& dir, long gid) {
     }
 }
 
-void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& programKey) {
-    const QString encodedKey = MetinKodla(programKey);
+// A new installation without a group is made for its writer alone
+// (izinleriVer); on Windows that holds only inside his own profile folder.
+bool sahibineOzelOlacak([[maybe_unused]] const QString& target) {
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return KurulumSahibineOzel(target);
+#endif
+}
+
+// The store entry of a new key, removed again unless the new files came to name it.
+struct YeniDepoKaydi {
+    QString deger;
+    ~YeniDepoKaydi() {
+        if (!deger.isEmpty()) gizlidepo::sil(deger.mid(kAnahtarDepoOnEki.size()));
+    }
+    void birak() { deger.clear(); }
+};
+
+// anahtarDegeri: what Program/Anahtar holds (the key, or the store entry naming it).
+void dosyalariYaz(const QString& dir, const KurulumDegerleri& v, const QString& encodedKey,
+                  const QString& anahtarDegeri) {
     const QString key = AyarAnahtari(encodedKey);
     const QString yerel = v.yerelSunucu.isEmpty() ? v.sunucu : v.yerelSunucu;
     {
         const QString path = QDir(dir).filePath(kKurulumDosyasi);
         QSettings ini(path, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Program/Anahtar"), encodedKey);
+        ini.setValue(QStringLiteral("Program/Anahtar"), anahtarDegeri);
         ini.setValue(QStringLiteral("Program/Baslik"), v.programBasligi);
         ini.setValue(QStringLiteral("Program/IlkSifre"), AyarSifreleDes(v.ilkSifre, key));
         ini.setValue(QStringLiteral("Baglanti/Sunucu"), AyarSifreleAes(v.sunucu, key));
@@ -257,9 +280,11 @@ Kurulum Kurulum::oku(const QString& folder) {
 
     Kurulum k;
     k.klasor = QDir(folder).absolutePath();
-    k.programAnahtariKodlu = deger(ini, "Program/Anahtar");
-    if (k.programAnahtariKodlu.isEmpty())
+    const QString anahtar = deger(ini, "Program/Anahtar");
+    if (anahtar.isEmpty())
         throw KurulumHatasi(QStringLiteral("Kurulum dosyasında program anahtarı yok: ") + path);
+    k.programAnahtariKodlu = ProgramAnahtariCoz(anahtar, path);
+    k.programAnahtariDepoda = anahtar.startsWith(kAnahtarDepoOnEki);
     k.programBasligi = deger(ini, "Program/Baslik");
     k.ilkSifreSifreli = deger(ini, "Program/IlkSifre");
     k.sunucuSifreli = deger(ini, "Baglanti/Sunucu");
@@ -391,22 +416,39 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !targetInfo.isDir())
         throw KurulumHatasi(QStringLiteral("Kurulum klasörü bir dosya: ") + target);
-    const QString programKey =
-        values.programAnahtari.isEmpty() ? rastgeleAnahtar() : values.programAnahtari;
+    const QString encodedKey =
+        MetinKodla(values.programAnahtari.isEmpty() ? rastgeleAnahtar() : values.programAnahtari);
     const long gid = grupNumarasi(values.grup);
 
     const QString parent = targetInfo.absolutePath();
     if (!QDir().mkpath(parent))
         throw KurulumHatasi(QStringLiteral("Klasör oluşturulamadı: ") + parent);
+    const bool yeni = !targetInfo.exists();
+    // One replacement of an existing folder at a time, and no key move in between.
+    std::optional<QLockFile> kilit;
+    QString eskiDeger;
+    if (!yeni) {
+        kilit.emplace(QDir(target).filePath(kKurulumKilidi));
+        if (!kilit->tryLock(30000))
+            throw KurulumHatasi(QStringLiteral("Kurulum klasörü başka bir işlemce yazılıyor: ") + target);
+        KurulumTamamla(target);
+        const QSettings eski(QDir(target).filePath(kKurulumDosyasi), QSettings::IniFormat);
+        eskiDeger = IniDegeri(eski, QStringLiteral("Program"), QStringLiteral("Anahtar"));
+    }
+    // An installation for its owner alone keeps its key in his secret store;
+    // the entry is new each time, so the old files stay readable until the
+    // new ones are in place.
+    const auto depoDegeri = values.grup.isEmpty() && sahibineOzelOlacak(target)
+                                ? ProgramAnahtariniDepola(encodedKey)
+                                : std::nullopt;
+    YeniDepoKaydi yeniKayit{depoDegeri.value_or(QString())};
     // The staging folder sits beside (or inside) the target so that the moves
     // below are renames on one file system.
-    const bool yeni = !targetInfo.exists();
-    if (!yeni) KurulumTamamla(target);
     QTemporaryDir staging(yeni ? target + QStringLiteral(".kurulum-XXXXXX")
                                : QDir(target).filePath(QStringLiteral(".kurulum-XXXXXX")));
     if (!staging.isValid())
         throw KurulumHatasi(QStringLiteral("Geçici klasör oluşturulamadı: ") + staging.errorString());
-    dosyalariYaz(staging.path(), values, programKey);
+    dosyalariYaz(staging.path(), values, encodedKey, depoDegeri.value_or(encodedKey));
     if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
                                     QDir(staging.path()).filePath(kAyarlarDosyasi));
     izinleriVer(staging.path(), gid);
@@ -418,6 +460,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
             throw KurulumHatasi(QStringLiteral("Kurulum klasörü yerine konamadı: ") +
                                 QString::fromStdString(ec.message()));
         staging.setAutoRemove(false);
+        yeniKayit.birak();
         return;
     }
     // An existing folder: three renames cannot be one step, so the staging
@@ -431,9 +474,13 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     kayit.write(QFileInfo(staging.path()).fileName().toUtf8());
     if (!kayit.commit()) throw KurulumHatasi(QStringLiteral("Kurulum dosyası yazılamadı: ") + kayit.fileName());
     staging.setAutoRemove(false);
+    yeniKayit.birak();  // decided: the new files name it
     if (const auto fault = yarimKalaniTamamla(target))
         throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + *fault);
     izinleriVer(target, gid);  // a folder an older version left open to everyone
+    // The old key's entry belongs to files that are gone now.
+    if (eskiDeger.startsWith(kAnahtarDepoOnEki) && eskiDeger != depoDegeri)
+        gizlidepo::sil(eskiDeger.mid(kAnahtarDepoOnEki.size()));
 }
 
 void KurulumTamamla(const QString& folder) { yarimKalaniTamamla(QDir(folder).absolutePath()); }

@@ -12,7 +12,9 @@
 //                 value Triple-DES with the settings key
 //
 // Kurulum.ini sections and keys, with the stored form:
-//   [Program]     Anahtar (program key, MetinKodla), Baslik (descriptive title),
+//   [Program]     Anahtar (program key, MetinKodla; or "kc:<account>" naming
+//                 its entry in the owner's secret store, core/config/KurulumAnahtari.h),
+//                 Baslik (descriptive title),
 //                 IlkSifre (initial password, Triple-DES)
 //   [Baglanti]    Sunucu, Port, YerelSunucu, EskiSunucu (AES; EskiSunucu may be absent)
 //   [Veritabani]  Motor ("sqlite" or "mssql", plain), Kullanici, Sifre, Ad (Triple-DES),
@@ -42,6 +44,13 @@ private:
     QString message_;
 };
 
+// The program key lives in the secret store and the store does not give it
+// (locked, not running, another user's).
+class ProgramAnahtariOkunamadi : public KurulumHatasi {
+public:
+    using KurulumHatasi::KurulumHatasi;
+};
+
 // True when the folder holds an installation (Kurulum.ini and Kimlik.dat).
 bool KurulumVarMi(const QString& folder);
 
@@ -56,7 +65,8 @@ QString KurulumKlasoruBul(const QStringList& arguments);
 struct Kurulum {
     QString klasor;  // absolute
 
-    QString programAnahtariKodlu;  // FProgramKey (MetinKodla form)
+    QString programAnahtariKodlu;  // FProgramKey (MetinKodla form), from the store when it lives there
+    bool programAnahtariDepoda = false;  // the file names a secret-store entry
     QString programBasligi;
     QString ilkSifreSifreli;  // Triple-DES
 
@@ -93,7 +103,8 @@ struct Kurulum {
     QString eBelgeAdresi;  // base address of the e-document portal
 
     // Reads Kurulum.ini of the folder. Throws KurulumHatasi when the file is
-    // missing or unreadable or the program key is absent.
+    // missing or unreadable or the program key is absent or, kept in the
+    // secret store, cannot be read from it.
     static Kurulum oku(const QString& folder);
 
     QString ayarAnahtari() const;  // AyarAnahtari(programAnahtariKodlu)
@@ -189,4 +200,7 @@ void KurulumTamamla(const QString& folder);
 // middle leaves the old files, or a record that KurulumTamamla finishes). Existing
 // installation files of the folder are replaced, except that the sections of
 // Ayarlar.ini other than Connect (the login's Giris) are kept; other files stay.
+// Without a group the program key goes into the writer's secret store when
+// one answers (a new entry each time; the old one is removed once the new
+// files are in place), otherwise into Kurulum.ini.
 void KurulumYaz(const QString& folder, const KurulumDegerleri& values);

@@ -4,39 +4,22 @@
 #include <openssl/rand.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
 
+#include "core/util/GizliDepo.h"
 #include "core/util/Kodlama.h"
-
-#ifdef SIPARIS_HAVE_KEYCHAIN
-#include <qt6keychain/keychain.h>
-#define SIPARIS_GIZLI_DEPO 1
-#elif defined(Q_OS_WIN)
-// Without QtKeychain the Windows credential store is used directly.
-#include <windows.h>
-#include <wincred.h>
-#define SIPARIS_GIZLI_DEPO 1
-#endif
 
 namespace sifredeposu {
 namespace {
 
 const QString kKeychainOnEki = QStringLiteral("kc:");
 const QString kDosyaOnEki = QStringLiteral("ak1:");
-const QString kServis = QStringLiteral("siparis");
 
 QString& anahtarYolu() {
     static QString yol;
     return yol;
-}
-
-bool& keychainAcik() {
-    static bool acik = qEnvironmentVariable("SIPARIS_SIFRE_DEPOSU") != QLatin1String("dosya");
-    return acik;
 }
 
 // The per-user key; created on first use, readable by its owner only.
@@ -111,79 +94,6 @@ QString dosyaIleCoz(const QString& hesap, const QString& deger) {
     return QString::fromUtf8(duz);
 }
 
-#ifdef SIPARIS_HAVE_KEYCHAIN
-// Runs a keychain job to its end; a secret service that does not answer
-// within a few seconds counts as absent.
-bool isiBitir(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    QTimer zaman;
-    zaman.setSingleShot(true);
-    bool bitti = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        bitti = true;
-        loop.quit();
-    });
-    QObject::connect(&zaman, &QTimer::timeout, &loop, &QEventLoop::quit);
-    job.start();
-    if (!bitti) {
-        zaman.start(3000);
-        loop.exec();
-    }
-    return bitti && job.error() == QKeychain::NoError;
-}
-
-bool keychainYaz(const QString& hesap, const QString& sifre) {
-    QKeychain::WritePasswordJob job(kServis);
-    job.setInsecureFallback(false);
-    job.setKey(hesap);
-    job.setTextData(sifre);
-    return isiBitir(job);
-}
-
-QString keychainOku(const QString& hesap, bool* ok) {
-    QKeychain::ReadPasswordJob job(kServis);
-    job.setInsecureFallback(false);
-    job.setKey(hesap);
-    *ok = isiBitir(job);
-    return *ok ? job.textData() : QString();
-}
-
-void keychainSil(const QString& hesap) {
-    QKeychain::DeletePasswordJob job(kServis);
-    job.setKey(hesap);
-    isiBitir(job);
-}
-#elif defined(Q_OS_WIN)
-// A generic credential of this user on this machine, named after the account.
-std::wstring kimlikAdi(const QString& hesap) { return (kServis + QLatin1Char('/') + hesap).toStdWString(); }
-
-bool keychainYaz(const QString& hesap, const QString& sifre) {
-    std::wstring ad = kimlikAdi(hesap);
-    std::wstring kullanici = hesap.toStdWString();
-    QByteArray veri = sifre.toUtf8();
-    CREDENTIALW c{};
-    c.Type = CRED_TYPE_GENERIC;
-    c.TargetName = ad.data();
-    c.UserName = kullanici.data();
-    c.CredentialBlobSize = DWORD(veri.size());
-    c.CredentialBlob = reinterpret_cast<LPBYTE>(veri.data());
-    c.Persist = CRED_PERSIST_LOCAL_MACHINE;
-    return CredWriteW(&c, 0) != FALSE;
-}
-
-QString keychainOku(const QString& hesap, bool* ok) {
-    PCREDENTIALW c = nullptr;
-    *ok = CredReadW(kimlikAdi(hesap).c_str(), CRED_TYPE_GENERIC, 0, &c) != FALSE;
-    if (!*ok) return {};
-    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(c->CredentialBlob), int(c->CredentialBlobSize));
-    CredFree(c);
-    return s;
-}
-
-void keychainSil(const QString& hesap) { CredDeleteW(kimlikAdi(hesap).c_str(), CRED_TYPE_GENERIC, 0); }
-#endif
-
 }  // namespace
 
 QString anahtarDosyasi() {
@@ -195,33 +105,19 @@ QString anahtarDosyasi() {
 
 void anahtarDosyasiKur(const QString& yol) { anahtarYolu() = yol; }
 
-void anahtarligiKullan(bool kullan) { keychainAcik() = kullan; }
-
 QString sakla(const QString& hesap, const QString& sifre) {
     if (sifre.isEmpty()) {
-#ifdef SIPARIS_GIZLI_DEPO
-        if (keychainAcik()) keychainSil(hesap);
-#endif
+        gizlidepo::sil(hesap);
         return {};
     }
-#ifdef SIPARIS_GIZLI_DEPO
-    if (keychainAcik() && keychainYaz(hesap, sifre)) return kKeychainOnEki + hesap;
-#endif
+    if (gizlidepo::yaz(hesap, sifre)) return kKeychainOnEki + hesap;
     return dosyaIleSifrele(hesap, sifre);
 }
 
 QString oku(const QString& hesap, const QString& deger) {
     if (deger.isEmpty()) return {};
-    if (deger.startsWith(kKeychainOnEki)) {
-#ifdef SIPARIS_GIZLI_DEPO
-        bool ok = false;
-        if (keychainAcik()) {
-            const QString s = keychainOku(deger.mid(kKeychainOnEki.size()), &ok);
-            if (ok) return s;
-        }
-#endif
-        return {};
-    }
+    if (deger.startsWith(kKeychainOnEki))
+        return gizlidepo::oku(deger.mid(kKeychainOnEki.size())).value_or(QString());
     if (deger.startsWith(kDosyaOnEki)) return dosyaIleCoz(hesap, deger);
     // The older form written by earlier versions of the program.
     return MetinCoz(deger);

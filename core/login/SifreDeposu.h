@@ -6,10 +6,7 @@
 // The value written to Ayarlar.ini Giris/Pass never holds the password in a
 // readable form. In order of preference:
 //   "kc:<account>"  the password lives in the operating system's secret
-//                   store (QtKeychain: Secret Service, KWallet, the Windows
-//                   credential store, the macOS keychain; a Windows build
-//                   without QtKeychain uses the credential store itself); the
-//                   ini only names it.
+//                   store (core/util/GizliDepo.h); the ini only names it.
 //   "ak1:<base64>"  no secret store answers (a server without a desktop
 //                   session): AES-256-GCM with a random per-user key kept in
 //                   the user's own configuration folder, readable by that user
@@ -30,8 +27,5 @@ QString oku(const QString& hesap, const QString& deger);
 // Where the per-user key of the "ak1:" form lives (tests point it elsewhere).
 QString anahtarDosyasi();
 void anahtarDosyasiKur(const QString& yol);
-
-// False turns the secret-store attempt off (tests; SIPARIS_SIFRE_DEPOSU=dosya).
-void anahtarligiKullan(bool kullan);
 
 }  // namespace sifredeposu

@@ -149,6 +149,16 @@ TfrmGirisEkrani::TfrmGirisEkrani(QWidget* parent) : QDialog(parent) {
 void TfrmGirisEkrani::FormCreate() {
     lblVersiyon->setText(QStringLiteral("Versiyon: ") + DosyaVersiyonu(QCoreApplication::applicationFilePath()));
 
+    // A key kept in the secret store that the store does not give says so
+    // (the user can unlock it and start again); other faults are the missing settings.
+    try {
+        DataListeModul().kurulum();
+    } catch (const ProgramAnahtariOkunamadi& e) {
+        kurulumOkundu_ = false;
+        MesajGoster(e.message(), 2);
+        return;
+    } catch (const KurulumHatasi&) {
+    }
     const auto mp = DataListeModul().KurulumBilgisi(QStringLiteral("MP"));
     const auto terminal = DataListeModul().KurulumBilgisi(QStringLiteral("TerminalNo"));
     const auto musteri = DataListeModul().KurulumBilgisi(QStringLiteral("Musteri"));

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Nothing a test writes reaches the user's own secret store (programs the
+    // tests start inherit this); the store's own tests start a private one.
+    if (qEnvironmentVariableIsEmpty("SIPARIS_SIFRE_DEPOSU")) qputenv("SIPARIS_SIFRE_DEPOSU", "dosya");
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
 #endif
     // Settings written by a test (window state, column widths, registry values)
     // go to a folder of this run, never into the user's own settings.
+    // Nothing a test writes reaches the user's own secret store (programs the
+    // tests start inherit this); the store's own tests start a private one.
+    if (qEnvironmentVariableIsEmpty("SIPARIS_SIFRE_DEPOSU")) qputenv("SIPARIS_SIFRE_DEPOSU", "dosya");
     QTemporaryDir ayarlar;
     qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -15,6 +15,7 @@
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
 #include "core/login/SifreDeposu.h"
+#include "core/util/GizliDepo.h"
 #include "core/login/TProgramUser.h"
 #include "core/util/AyarDosyasi.h"
 #include "core/util/Kodlama.h"
@@ -35,7 +36,7 @@ public:
                          const std::function<void(KurulumDegerleri&)>& kurulum = {}) {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, db.folder() + QStringLiteral("/sistem"));
-        sifredeposu::anahtarligiKullan(false);
+        gizlidepo::kullan(false);
         sifredeposu::anahtarDosyasiKur(db.folder() + QStringLiteral("/anahtar/giris.anahtar"));
         OturumAcik = false;
         SifreDegistirZorunlu = false;

@@ -14,6 +14,7 @@
 #include "core/config/TProperties.h"
 #include "core/login/Oturum.h"
 #include "core/login/SifreDeposu.h"
+#include "core/util/GizliDepo.h"
 #include "core/login/TProgramUser.h"
 #include "core/login/TfrmGirisEkrani.h"
 #include "core/util/AyarDosyasi.h"
@@ -50,7 +51,7 @@ struct Calisma {
 TEST(DemoGirisi, KodHazirSifreyleGirilir) {
     QTemporaryDir t;
     QStandardPaths::setTestModeEnabled(true);
-    sifredeposu::anahtarligiKullan(false);
+    gizlidepo::kullan(false);
     sifredeposu::anahtarDosyasiKur(QDir(t.path()).filePath(QStringLiteral("anahtar/giris.anahtar")));
     const QString demo = QDir(t.path()).filePath(QStringLiteral("demo"));
     QString cikti, hata;

@@ -200,6 +200,24 @@ TEST(Giris, KimlikOkunamazsaKurulumMesajiVerilir) {
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("kurulum ayarları bulunamadı")));
 }
 
+TEST(Giris, GizliDepodakiAnahtarVerilmezseNedeniSoylenir) {
+    GirisOrtami ortam;
+    // The file names a store entry the store does not give (here: no store).
+    {
+        QSettings ini(ortam.klasor + QStringLiteral("/Kurulum.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Program/Anahtar"), QStringLiteral("kc:kurulum-yok"));
+    }
+    ortam.modul.reset();  // the new module is the program's one only once the old is gone
+    ortam.modul = std::make_unique<TDataListeModul>();
+    ScriptedDialogs dialogs;
+    TfrmGirisEkrani dlg;
+    EXPECT_FALSE(dlg.kurulumOkundu());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("Program anahtarı sistemin gizli deposundan okunamadı")))
+        << dialogs.messages[0].text.toStdString();
+}
+
 TEST(Giris, VazgecOturumAcmadanKapatir) {
     GirisOrtami ortam;
     ScriptedDialogs dialogs;

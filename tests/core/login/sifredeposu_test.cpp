@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/login/SifreDeposu.h"
+#include "core/util/GizliDepo.h"
 #include "core/util/Kodlama.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class SifreDeposuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sifredeposu::anahtarligiKullan(false);
+        gizlidepo::kullan(false);
         sifredeposu::anahtarDosyasiKur(dir.filePath(QStringLiteral("a/giris.anahtar")));
     }
     QTemporaryDir dir;
@@ -62,17 +63,4 @@ TEST_F(SifreDeposuTest, EskiBicimOkunurBosSifreBosDeger) {
     EXPECT_TRUE(sifredeposu::oku(QStringLiteral("x"), QString()).isEmpty());
     // A keychain entry cannot be read while the secret store is off.
     EXPECT_TRUE(sifredeposu::oku(QStringLiteral("x"), QStringLiteral("kc:x")).isEmpty());
-}
-
-TEST_F(SifreDeposuTest, GizliDepoYoksaDosyaBicimineDuser) {
-    // With the secret store tried: where a service answers the value names
-    // it, elsewhere the per-user file form is used; both read back.
-    sifredeposu::anahtarligiKullan(true);
-    const QString hesap = QStringLiteral("siparis-test|") + dir.path();
-    const QString deger = sifredeposu::sakla(hesap, QStringLiteral("p4ss"));
-    EXPECT_TRUE(deger.startsWith(QStringLiteral("kc:")) || deger.startsWith(QStringLiteral("ak1:")));
-    EXPECT_FALSE(deger.contains(QStringLiteral("p4ss")));
-    EXPECT_EQ(sifredeposu::oku(hesap, deger), QStringLiteral("p4ss"));
-    sifredeposu::sakla(hesap, QString());
-    sifredeposu::anahtarligiKullan(false);
 }
