@@ -51,7 +51,7 @@ bool robotKaydet(db::Connection& c, qint64 inckeyno, const QString& dogru, const
     db::Transaction t(c);
     qint64 key = inckeyno;
     if (key <= 0)
-        key = c.scalar(QStringLiteral("select inckeyno from tb_robot") + c.dialect().updLock() +
+        key = c.scalar(QStringLiteral("select inckeyno from tb_robot") + c.dialect().updateLock() +
                            QStringLiteral(" where d_kelime=:d_kelime order by inckeyno"),
                        {{QStringLiteral("d_kelime"), d}})
                   .toLongLong();
