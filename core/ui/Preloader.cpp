@@ -1,11 +1,13 @@
 #include "core/ui/Preloader.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/ui/AnaForm.h"
 
@@ -28,6 +30,13 @@ TfrmPreloader::TfrmPreloader(QWidget* parent)
 }
 
 void TfrmPreloader::setMetin(const QString& text) { lblMesaj->setText(text); }
+
+void TfrmPreloader::yerles(QWidget* pencere) {
+    if (pencere == parentWidget() && (pencere != nullptr) != isWindow()) return;
+    const Qt::WindowFlags ipuclari = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    setParent(pencere, pencere ? ipuclari : (Qt::Window | ipuclari));
+}
+
 QString TfrmPreloader::metin() const { return lblMesaj->text(); }
 
 void TfrmPreloader::paintEvent(QPaintEvent*) {
@@ -44,7 +53,10 @@ void TfrmPreloader::paintEvent(QPaintEvent*) {
 
 void TfrmPreloader::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    ui::anaFormaOrtala(this);
+    if (isWindow())
+        ui::anaFormaOrtala(this);
+    else
+        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     timer_->start();
 }
 
@@ -62,9 +74,24 @@ TfrmPreloader* frmPreloader() {
     return w;
 }
 
+namespace {
+
+// The window in front (the main form, a dialog, the login window) when it is
+// on screen already.
+QWidget* ekrandakiPencere() {
+    QWidget* w = QApplication::activeWindow();
+    if (!w) w = anaForm();
+    if (!w || !w->isVisible() || w->isMinimized() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        return nullptr;
+    return w;
+}
+
+}  // namespace
+
 void preloaderGoster(const QString& text) {
     TfrmPreloader* w = frmPreloader();
     w->setMetin(text.isEmpty() ? QString::fromUtf8(kBekleyinMetni) : text);
+    w->yerles(ekrandakiPencere());
     w->show();
     w->raise();
     // Painted at once, without running the event loop: a timer handler must
@@ -73,7 +100,10 @@ void preloaderGoster(const QString& text) {
 }
 
 void preloaderGizle() {
-    if (TfrmPreloader* w = frmPreloader(); w->isVisible()) w->hide();
+    TfrmPreloader* w = frmPreloader();
+    if (w->isVisible()) w->hide();
+    // Out of the window it sat in, so that it outlives that window.
+    w->yerles(nullptr);
 }
 
 bool preloaderGorunur() { return frmPreloader()->isVisible(); }

@@ -6,6 +6,12 @@ class QTimer;
 
 // The wait window: borderless, always on top, centred on the main form, a
 // moving bar under the text. One instance serves the whole run.
+//
+// The work it waits for holds the event loop, and a window mapped just
+// before is drawn only once the loop has handled its first expose (X11
+// shows nothing until then). So over a window already on screen it is drawn
+// inside that window, where painting needs no expose; before any window is
+// shown it is a window of its own.
 class TfrmPreloader : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +19,9 @@ public:
 
     void setMetin(const QString& text);
     QString metin() const;
+    // Where it is drawn: inside `pencere` (a window on screen) or, with
+    // nullptr, as a window of its own.
+    void yerles(QWidget* pencere);
     int adim() const { return step_; }  // position of the moving bar
 
     QLabel* lblMesaj = nullptr;

@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tarayici/WebAdresi.h"
@@ -50,7 +51,8 @@ bool robotKaydet(db::Connection& c, qint64 inckeyno, const QString& dogru, const
     db::Transaction t(c);
     qint64 key = inckeyno;
     if (key <= 0)
-        key = c.scalar(QStringLiteral("select inckeyno from tb_robot where d_kelime=:d_kelime order by inckeyno"),
+        key = c.scalar(QStringLiteral("select inckeyno from tb_robot") + c.dialect().updateLock() +
+                           QStringLiteral(" where d_kelime=:d_kelime order by inckeyno"),
                        {{QStringLiteral("d_kelime"), d}})
                   .toLongLong();
     const QVariantMap p{{QStringLiteral("d"), d}, {QStringLiteral("y"), y}, {QStringLiteral("k"), key}};

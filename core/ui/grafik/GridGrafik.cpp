@@ -15,6 +15,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QChartView>
 #include <QHorizontalBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -27,6 +28,7 @@
 #include "core/db/DataSet.h"
 #include "core/ui/DialogService.h"
 #include "core/ui/Grid.h"
+#include "core/util/SayiBicimi.h"
 
 namespace ui {
 
@@ -107,6 +109,8 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
     chartView_ = new QChartView(chart, this);
+    // The amounts follow their bars when the chart is laid out again.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { etiketleriYerlestir(); });
     chartView_->setObjectName(grid_->objectName() + QStringLiteral("Chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumWidth(320);
@@ -206,6 +210,10 @@ void GridGrafik::yenile() {
     noktalar_ = grafikNoktalari(grid_->veri(), gorunenSatirlar(), tanim_);
 #ifdef SIPARIS_HAVE_CHARTS
     QChart* c = grafik();
+    qDeleteAll(degerEtiketleri_);
+    degerEtiketleri_.clear();
+    cubuklar_ = nullptr;
+    kategoriler_ = nullptr;
     c->removeAllSeries();
     for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
@@ -264,14 +272,16 @@ void GridGrafik::yenile() {
             enKucuk = std::min(enKucuk, tanim_.tur == GrafikTuru::YiginCubuk ? negatif : n.degerler.value(0));
         }
         if (tanim_.tur == GrafikTuru::SiraliCubuk) {
-            seri->setLabelsVisible(true);
-            seri->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-            seri->setLabelsFormat(QStringLiteral("@value"));
-            seri->setLabelsPrecision(15);
+            // The series' own labels print a value to its significant digits
+            // (380.136,8); these keep the grid's format (380.136,80).
+            for (const GrafikNoktasi& n : std::as_const(noktalar_))
+                degerEtiketleri_ << new QGraphicsSimpleTextItem(sayiBicimle(n.degerler.value(0), tanim_.degerBicimi), c);
+            cubuklar_ = seri;
         }
         c->addSeries(seri);
         auto* kategori = new QBarCategoryAxis;
         kategori->append(etiketler);
+        kategoriler_ = kategori;
         c->addAxis(kategori, Qt::AlignLeft);
         c->addAxis(deger, Qt::AlignBottom);
         seri->attachAxis(kategori);
@@ -281,7 +291,44 @@ void GridGrafik::yenile() {
     // Room for the value labels past the longest bar.
     deger->setRange(enKucuk, enBuyuk * (tanim_.tur == GrafikTuru::SiraliCubuk ? 1.3 : 1.05));
     deger->applyNiceNumbers();
+    etiketleriYerlestir();
 #endif
+}
+
+void GridGrafik::etiketleriYerlestir() {
+#ifdef SIPARIS_HAVE_CHARTS
+    if (kategoriler_) {
+        // A label taller than its bar's share of the height (with the text
+        // item's margins) is shown as "...": on a short chart the labels get
+        // smaller instead.
+        const int adet = std::max(1, int(noktalar_.size()));
+        const int piksel = std::clamp(int(grafik()->plotArea().height() / adet) - 11, 7, 12);
+        QFont f = kategoriler_->labelsFont();
+        if (f.pixelSize() != piksel) {
+            f.setPixelSize(piksel);
+            kategoriler_->setLabelsFont(f);
+            for (QGraphicsSimpleTextItem* e : std::as_const(degerEtiketleri_)) e->setFont(f);
+        }
+    }
+    if (!cubuklar_) return;
+    const int n = degerEtiketleri_.size();
+    for (int i = 0; i < n; ++i) {
+        // The largest bar stands on top: point i is category n - 1 - i.
+        const double v = noktalar_.value(i).degerler.value(0);
+        const QPointF uc = grafik()->mapToPosition(QPointF(v, n - 1 - i), cubuklar_);
+        QGraphicsSimpleTextItem* e = degerEtiketleri_[i];
+        const QRectF r = e->boundingRect();
+        e->setPos(v < 0 ? uc.x() - r.width() - 4 : uc.x() + 4, uc.y() - r.height() / 2);
+    }
+#endif
+}
+
+QStringList GridGrafik::degerEtiketleri() const {
+    QStringList s;
+#ifdef SIPARIS_HAVE_CHARTS
+    for (const QGraphicsSimpleTextItem* e : degerEtiketleri_) s << e->text();
+#endif
+    return s;
 }
 
 QImage GridGrafik::resim() {

@@ -7,8 +7,11 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QLineEdit;
 class QSplitter;
 
@@ -67,6 +70,8 @@ public:
     QChart* grafik() const;
     QLineEdit* filtre() const { return edtFiltre_; }
     const QList<GrafikNoktasi>& noktalar() const { return noktalar_; }
+    // The amounts written past the sorted bars, largest first.
+    QStringList degerEtiketleri() const;
 
     // Data-set rows the grid shows (sorted order, filter applied).
     QList<int> gorunenSatirlar() const;
@@ -81,6 +86,7 @@ protected:
 
 private:
     void filtreUygula();
+    void etiketleriYerlestir();
 
     Grid* grid_;
     GrafikTanimi tanim_;
@@ -88,6 +94,9 @@ private:
     QSplitter* splitter_ = nullptr;
     QChartView* chartView_ = nullptr;
     QList<GrafikNoktasi> noktalar_;
+    QAbstractSeries* cubuklar_ = nullptr;  // the sorted bars, when shown
+    QAbstractAxis* kategoriler_ = nullptr;  // their labels' axis
+    QList<QGraphicsSimpleTextItem*> degerEtiketleri_;
     bool bekliyor_ = false;
     bool boyutlandi_ = false;
 };

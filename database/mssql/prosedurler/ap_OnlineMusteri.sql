@@ -46,7 +46,12 @@ BEGIN
             SELECT
                 k.client_net_address AS CLIENT_IP,
                 s.login_time AS LOGIN_TIME,
-                LEFT(s.program_name, CHARINDEX(N'.t', s.program_name COLLATE Latin1_General_100_CS_AS) - 1) AS KOD,
+                -- guarded: the server may compute this before the filter below
+                LEFT(s.program_name, CASE
+                    WHEN CHARINDEX(N'.t', s.program_name COLLATE Latin1_General_100_CS_AS) > 1
+                        THEN CHARINDEX(N'.t', s.program_name COLLATE Latin1_General_100_CS_AS) - 1
+                    ELSE 0
+                END) AS KOD,
                 SUBSTRING(s.program_name, CHARINDEX(N'.t', s.program_name COLLATE Latin1_General_100_CS_AS) + 2, 4000)
                     AS REST,
                 CASE

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "catalogue/takip/TakipListesiIslem.h"
@@ -262,4 +263,83 @@ TEST_F(Takip, EszamanliEklemeTekKayit) {
     EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE STOK_KODU LIKE 'Y%'")), 60);
     EXPECT_EQ(say(QStringLiteral("SELECT count(DISTINCT STOK_KODU) FROM tb_stoktakiplistesi WHERE STOK_KODU LIKE 'Y%'")),
               60);
+}
+
+// The customer ticking his arrivals while his representative deletes the same
+// entries (and the two saving opposite ticks): every call succeeds, an entry
+// deleted stays deleted, a tick never brings one back or touches another.
+TEST_F(Takip, EszamanliOnayVeSilYarisi) {
+    const qint64 yabanci = izle("C2", "A100", 7, 1);
+    QList<qint64> anahtarlar;
+    for (int i = 0; i < 60; ++i) anahtarlar << izle("C1", "A300", i + 1);
+    std::atomic<int> hata{0};
+    const auto calis = [&](const char* giris, const char* ad, const std::function<void(db::Connection&, qint64)>& is) {
+        auto b = db.openAnother(QLatin1String(giris), QLatin1String(ad));
+        for (qint64 k : anahtarlar) {
+            try {
+                is(*b, k);
+            } catch (const db::DbError&) {
+                ++hata;
+            }
+        }
+    };
+    // Two ticks of opposite value: each entry keeps one of them.
+    std::thread t1([&] { calis("C1.t3.v1", "dbA", [](db::Connection& c, qint64 k) { takiplistesi::onayYaz(c, k, true); }); });
+    std::thread t2([&] { calis("PLS1.t1.v1", "dbB", [](db::Connection& c, qint64 k) { takiplistesi::onayYaz(c, k, false); }); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(hata.load(), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE CARI_KODU='C1' AND onay IN (0,1)")), 60);
+
+    // A tick against a delete of the same entry.
+    std::thread onay([&] { calis("C1.t3.v1", "dbA", [](db::Connection& c, qint64 k) { takiplistesi::onayYaz(c, k, true); }); });
+    std::thread sil([&] { calis("PLS1.t1.v1", "dbB", [](db::Connection& c, qint64 k) { takiplistesi::sil(c, k); }); });
+    onay.join();
+    sil.join();
+    EXPECT_EQ(hata.load(), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE CARI_KODU='C1'")), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT onay FROM tb_stoktakiplistesi WHERE INCKEYNO=%1").arg(yabanci)), 1);
+}
+
+// "Sepete Ekle" moving ticked entries while the representative deletes them:
+// an entry ends either in the basket once or deleted, never both, never lost
+// from both and never moved twice.
+TEST_F(Takip, EszamanliSepeteAktarVeSilYarisi) {
+    QList<qint64> anahtarlar;
+    for (int i = 0; i < 60; ++i) {
+        const QString kod = QStringLiteral("Y%1").arg(i, 3, 10, QLatin1Char('0'));
+        calistir(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA, SATIS_FIAT1, AKTIF) "
+                                "VALUES ('%1','YARIŞ','MANN',10,1)").arg(kod));
+        calistir(QStringLiteral("INSERT INTO TB_STOKBAKIYE (STOK_KODU, DEPO1) VALUES ('%1',5)").arg(kod));
+        anahtarlar << izle("C1", kod.toLatin1().constData(), 2, 1);
+    }
+    std::atomic<int> hata{0}, tasinan{0};
+    const SepetKimligi kimlik = sepetKimligi();
+    std::thread aktar([&] {
+        auto b = db.openAnother(QStringLiteral("C1.t3.v1"), QStringLiteral("dbA"));
+        // The dialog's rows in small groups, so that the two interleave.
+        for (int i = 0; i < anahtarlar.size(); i += 5) {
+            try {
+                tasinan += takiplistesi::sepeteAktar(*b, QStringLiteral("C1"), anahtarlar.mid(i, 5), kimlik);
+            } catch (const db::DbError&) {
+                ++hata;
+            }
+        }
+    });
+    std::thread sil([&] {
+        auto b = db.openAnother(QStringLiteral("PLS1.t1.v1"), QStringLiteral("dbB"));
+        for (int i = anahtarlar.size() - 1; i >= 0; --i) {
+            try {
+                takiplistesi::sil(*b, anahtarlar[i]);
+            } catch (const db::DbError&) {
+                ++hata;
+            }
+        }
+    });
+    aktar.join();
+    sil.join();
+    EXPECT_EQ(hata.load(), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_stoktakiplistesi WHERE CARI_KODU='C1'")), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_sepet WHERE cari_kodu='C1'")), tasinan.load());
+    EXPECT_EQ(say(QStringLiteral("SELECT count(DISTINCT stok_kodu) FROM tb_sepet WHERE cari_kodu='C1'")), tasinan.load());
 }

@@ -165,6 +165,8 @@ TEST(Dialect, ServerDialectYieldsTheServersTextAndSqliteItsOwn) {
     EXPECT_EQ(lite.isNull("PLASIYER_KODU", "''"), "IFNULL(PLASIYER_KODU,'')");
     EXPECT_EQ(ms.tableNoLock("TBLSTHAR"), "TBLSTHAR WITH(NOLOCK)");
     EXPECT_EQ(lite.tableNoLock("TBLSTHAR"), "TBLSTHAR");
+    EXPECT_EQ("SELECT K FROM tb_robot" + ms.updateLock() + " WHERE", "SELECT K FROM tb_robot WITH (UPDLOCK, HOLDLOCK) WHERE");
+    EXPECT_EQ("SELECT K FROM tb_robot" + lite.updateLock() + " WHERE", "SELECT K FROM tb_robot WHERE");
     EXPECT_EQ(ms.function("af_YaslandirmaToplami"), "dbo.af_YaslandirmaToplami");
     EXPECT_EQ(lite.function("af_YaslandirmaToplami"), "af_YaslandirmaToplami");
     EXPECT_EQ(ms.concat({"CARI_KOD", "CARI_ISIM"}), "CARI_KOD + CARI_ISIM");

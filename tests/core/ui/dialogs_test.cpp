@@ -273,6 +273,34 @@ TEST(Preloader, ShowsTheWaitTextAndHidesOnEveryWayOut) {
     ui::preloaderGizle();
 }
 
+// Over a window on screen the wait window is drawn inside it, centred (a
+// window mapped just before the work would stay blank while the work holds
+// the event loop); it leaves that window when hidden, so that it outlives it.
+TEST(Preloader, SitsInsideTheWindowOnScreen) {
+    auto* ana = new QWidget;
+    ana->resize(800, 600);
+    ana->show();
+    ana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ana));
+    QApplication::setActiveWindow(ana);
+    ui::preloaderGoster();
+    TfrmPreloader* w = ui::frmPreloader();
+    EXPECT_EQ(w->parentWidget(), ana);
+    EXPECT_FALSE(w->isWindow());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->geometry().center(), QRect(QPoint(0, 0), ana->size()).center());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    ui::preloaderGizle();
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_FALSE(ui::preloaderGorunur());
+    delete ana;
+    EXPECT_EQ(ui::frmPreloader(), w);  // not taken down with the window
+    // Without a window on screen it is a window of its own.
+    ui::preloaderGoster();
+    EXPECT_TRUE(w->isWindow());
+    ui::preloaderGizle();
+}
+
 TEST(DialogService, FiltersAndTheScriptedServiceTakeOver) {
     EXPECT_EQ(qtDosyaFiltresi(QStringLiteral("Excel  (*.xls)|*.xls")), "Excel  (*.xls)");
     EXPECT_EQ(qtDosyaFiltresi(QStringLiteral("Excel|*.xlsx|Hepsi|*.*")),

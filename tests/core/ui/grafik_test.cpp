@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #ifdef SIPARIS_HAVE_CHARTS
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "support/ScriptedDialogs.h"
 #include "core/ui/Grid.h"
@@ -92,6 +95,9 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     auto* seri = qobject_cast<QHorizontalBarSeries*>(gg->grafik()->series().value(0));
     ASSERT_NE(seri, nullptr);
     EXPECT_EQ(seri->barSets().value(0)->count(), 3);
+    // The amounts past the bars in the grid's format, trailing zeros kept.
+    EXPECT_EQ(gg->degerEtiketleri(), (QStringList{"250,50", "140,00", "10,00"}));
+    EXPECT_FALSE(seri->isLabelsVisible());
 #else
     EXPECT_EQ(gg->grafik(), nullptr);  // without Qt Charts the grid stands alone
 #endif
@@ -99,6 +105,9 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
     gg->filtre()->setText("bos");
     QApplication::processEvents();
     ASSERT_EQ(etiketler(gg->noktalar()), (QStringList{"BOSCH"}));
+#ifdef SIPARIS_HAVE_CHARTS
+    EXPECT_EQ(gg->degerEtiketleri(), QStringList{"140,00"});
+#endif
     EXPECT_DOUBLE_EQ(gg->noktalar()[0].degerler[0], 140.0);
     EXPECT_TRUE(g->view()->isRowHidden(1));
 
@@ -125,3 +134,33 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
 #endif
     EXPECT_TRUE(dlg.messages.isEmpty());
 }
+
+#ifdef SIPARIS_HAVE_CHARTS
+// A label taller than its bar's share of the height would show as "...": on a
+// short chart the brand labels get smaller, on a tall one they keep their size.
+TEST(GridGrafikTest, KisaGrafikteMarkaEtiketleriKuculur) {
+    QList<QVariantList> satirlar;
+    for (int i = 0; i < 15; ++i) satirlar << QVariantList{QStringLiteral("MARKA%1").arg(i), 100.0 + i};
+    auto piksel = [&](int yukseklik) {
+        QWidget ust;
+        auto* g = new Grid(QStringLiteral("grdMarkaView"));
+        g->sutunEkle(GridSutun::metin("grdMarkaViewMarka", "MARKA", "marka", 120));
+        GrafikTanimi t;
+        t.etiketAlani = "marka";
+        t.degerAlanlari = {"satis_tutari"};
+        auto* gg = new GridGrafik(g, t, &ust);
+        (new QVBoxLayout(&ust))->addWidget(gg);
+        ust.resize(900, yukseklik);
+        ust.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ust));
+        g->setVeri(db::DataSet({"marka", "satis_tutari"}, satirlar));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* eksen = gg->grafik()->axes(Qt::Vertical).value(0);
+        return eksen ? eksen->labelsFont().pixelSize() : -1;
+    };
+    const int kisa = piksel(260), uzun = piksel(900);
+    EXPECT_GE(kisa, 7);
+    EXPECT_LT(kisa, uzun);
+    EXPECT_EQ(uzun, 12);
+}
+#endif

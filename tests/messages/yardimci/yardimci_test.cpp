@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include "catalogue/arama/AramaIslem.h"
 #include "core/DataListeModul.h"
@@ -235,6 +237,32 @@ TEST_F(YardimciVeri, IstekOneri) {
     EXPECT_THROW(yardimci::istekGonder(DataListeModul().dbSirket, QStringLiteral("C2"), QStringLiteral("C1"), QStringLiteral("x")),
                  db::DbError);
     EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM TB_ISTEKSIKAYET")), 1);
+}
+
+// Two workstations saving the same new words at once ("Kaydet" with no entry
+// loaded): one entry a word, holding one of the two lists; nothing refused.
+// Two writers of requests lose none.
+TEST_F(YardimciVeri, IkiYaziciAyniKelimedeTekKayitBirakir) {
+    std::atomic<int> hata{0};
+    const auto kaydet = [&](const char* giris, const char* ad, const char* yanlis) {
+        auto b = db.openAnother(QLatin1String(giris), QLatin1String(ad));
+        for (int i = 0; i < 40; ++i) {
+            try {
+                if (!yardimci::robotKaydet(*b, 0, QStringLiteral("KELİME%1").arg(i), QLatin1String(yanlis))) ++hata;
+                yardimci::istekGonder(*b, QStringLiteral("C1"), QStringLiteral("C1"), QStringLiteral("istek %1").arg(i));
+            } catch (const db::DbError&) {
+                ++hata;
+            }
+        }
+    };
+    std::thread a([&] { kaydet("C1.t2.v1", "dbA", "YANLIS1"); }), b([&] { kaydet("C1.t3.v1", "dbB", "YANLIS2"); });
+    a.join();
+    b.join();
+    EXPECT_EQ(hata.load(), 0);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_robot")), 40);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(DISTINCT d_kelime) FROM tb_robot WHERE d_kelime LIKE 'KELIME%'")), 40);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM tb_robot WHERE y_kelime IN ('YANLIS1', 'YANLIS2')")), 40);
+    EXPECT_EQ(say(QStringLiteral("SELECT count(*) FROM TB_ISTEKSIKAYET WHERE CARI_KOD = 'C1'")), 80);
 }
 
 TEST_F(YardimciVeri, SohbetBaglantisiTemsilcininNumarasiylaAcilir) {
