@@ -1,6 +1,9 @@
 #include "core/ui/grafik/GridGrafik.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -87,6 +90,27 @@ namespace {
     return n;
 }
 
+#ifdef SIPARIS_HAVE_CHARTS
+// Bar names in a font small enough that each fits the height of its bar, so
+// that the axis shows every name (a label taller than its bar is left out).
+void etiketYazisiniUydur(QChartView* v) {
+    QChart* c = v->chart();
+    const QList<QAbstractAxis*> eksenler = c->axes(Qt::Vertical);
+    auto* k = eksenler.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(eksenler.first());
+    if (!k || k->count() == 0) return;
+    // Before the first layout the plot is the view less title, value axis
+    // and margins.
+    const double yukseklik = c->plotArea().height() > 0 ? c->plotArea().height() : v->height() - 110.0;
+    const double alan = yukseklik / k->count();
+    QFont f = v->font();
+    int px = QFontInfo(f).pixelSize();
+    // A label takes its line and a small margin above and below.
+    for (f.setPixelSize(px); px > 7 && QFontMetrics(f).height() + 6 > alan; f.setPixelSize(--px)) {
+    }
+    if (f != k->labelsFont()) k->setLabelsFont(f);
+}
+#endif
+
 }  // namespace
 
 GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
@@ -110,6 +134,7 @@ GridGrafik::GridGrafik(Grid* grid, GrafikTanimi tanim, QWidget* parent)
     chartView_->setObjectName(grid_->objectName() + QStringLiteral("Chart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumWidth(320);
+    chartView_->installEventFilter(this);
 #endif
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -272,6 +297,9 @@ void GridGrafik::yenile() {
         c->addSeries(seri);
         auto* kategori = new QBarCategoryAxis;
         kategori->append(etiketler);
+        // Many bars leave each label less height than a line: the names are
+        // still drawn whole, not cut to "...".
+        kategori->setTruncateLabels(false);
         c->addAxis(kategori, Qt::AlignLeft);
         c->addAxis(deger, Qt::AlignBottom);
         seri->attachAxis(kategori);
@@ -281,7 +309,15 @@ void GridGrafik::yenile() {
     // Room for the value labels past the longest bar.
     deger->setRange(enKucuk, enBuyuk * (tanim_.tur == GrafikTuru::SiraliCubuk ? 1.3 : 1.05));
     deger->applyNiceNumbers();
+    etiketYazisiniUydur(chartView_);
 #endif
+}
+
+bool GridGrafik::eventFilter(QObject* o, QEvent* e) {
+#ifdef SIPARIS_HAVE_CHARTS
+    if (o == chartView_ && e->type() == QEvent::Resize) etiketYazisiniUydur(chartView_);
+#endif
+    return QWidget::eventFilter(o, e);
 }
 
 QImage GridGrafik::resim() {

@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #endif
 #include <QLineEdit>
@@ -125,3 +127,33 @@ TEST(GridGrafikTest, GridinSuzgecineVeSatirlarinaUyarResimOlarakKaydeder) {
 #endif
     EXPECT_TRUE(dlg.messages.isEmpty());
 }
+
+#ifdef SIPARIS_HAVE_CHARTS
+TEST(GridGrafikTest, CokCubuktaMarkaAdlariKesilmeden) {
+    // Sixteen brands on a chart of the brand page's size: each bar is lower
+    // than a line of the usual font, and every name is still drawn whole.
+    QWidget ust;
+    auto* g = new Grid(QStringLiteral("grdMarkaView"));
+    g->sutunEkle(GridSutun::metin("grdMarkaViewMarka", "MARKA", "marka", 120));
+    g->sutunEkle(GridSutun::sayi("grdMarkaViewTutar", "SATIŞ TUTARI", "satis_tutari", ",0.00;-,0.00", 100));
+    GrafikTanimi t;
+    t.etiketAlani = "marka";
+    t.degerAlanlari = {"satis_tutari"};
+    auto* gg = new GridGrafik(g, t, &ust);
+    gg->resize(900, 360);
+    QList<QVariantList> satirlar;
+    QStringList adlar;
+    for (int i = 0; i < 16; ++i) {
+        adlar << QStringLiteral("MARKA%1").arg(i, 2, 10, QLatin1Char('0'));
+        satirlar << QVariantList{adlar.last(), 1000.0 - i};
+    }
+    g->setVeri(db::DataSet({"marka", "satis_tutari"}, satirlar));
+    ust.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QStringList cizilen;
+    for (QGraphicsItem* i : gg->grafikGorunumu()->scene()->items())
+        if (auto* m = dynamic_cast<QGraphicsTextItem*>(i); m && m->isVisible()) cizilen << m->toPlainText();
+    for (const QString& ad : adlar) EXPECT_TRUE(cizilen.contains(ad)) << ad.toStdString();
+    EXPECT_FALSE(cizilen.contains(QStringLiteral("..."))) << cizilen.join(',').toStdString();
+}
+#endif
