@@ -41,11 +41,24 @@ inline void ekDosyalar(db::Connection& c) {
     for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
                                        std::pair{"vw_katalog_liste", "views_katalog.sql"},
                                        std::pair{"tr_stoksabit_durum_ins", "schema_stokdurum.sql"},
-                                       std::pair{"ix_stoksabit_durum_marka", "schema_stokliste.sql"}}) {
+                                       std::pair{"ix_stoksabit_liste_durum_marka", "schema_stokliste.sql"}}) {
         if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt()) continue;
         QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
         if (!f.open(QIODevice::ReadOnly)) throw db::DbError(f.fileName());
-        engine.executeScript(QString::fromUtf8(f.readAll()));
+        const QString metin = QString::fromUtf8(f.readAll());
+        if (QLatin1String(dosya) == QLatin1String("schema_stokliste.sql")) {
+            // The stored vehicle lists of the products the file holds (through
+            // the file's own trigger), before the indexes that carry them.
+            engine.executeScript(QStringLiteral("DROP INDEX IF EXISTS ix_stoksabit_durum;"
+                                                "DROP INDEX IF EXISTS ix_stoksabit_durum_liste;"
+                                                "DROP INDEX IF EXISTS ix_stoksabit_durum_marka;"));
+            const qsizetype i = metin.indexOf(QLatin1String("CREATE INDEX"));
+            engine.executeScript(metin.left(i));
+            engine.executeScript(QStringLiteral("UPDATE tb_stoksabit SET ARAC_ANAHTAR = '?'"));
+            engine.executeScript(metin.mid(i));
+            continue;
+        }
+        engine.executeScript(metin);
         // The stored stock state of the products the file already holds.
         if (QLatin1String(dosya) == QLatin1String("schema_stokdurum.sql"))
             engine.executeScript(QStringLiteral(

@@ -19,6 +19,11 @@ public:
     virtual QString noLock() const = 0;
     // Table reference with the read hint: "TBLSTHAR WITH(NOLOCK)" / "TBLSTHAR".
     QString tableNoLock(const QString& table) const { return table + noLock(); }
+    // After a table name in a write transaction's check: the rows read stay
+    // locked until the commit, so a second writer waits for the first's
+    // decision (" WITH (UPDLOCK, HOLDLOCK)"; nothing on the embedded engine,
+    // whose write transaction holds the whole file).
+    virtual QString updateLock() const = 0;
     // A scalar function of the application database: "dbo.af_X" / "af_X".
     virtual QString function(const QString& name) const = 0;
     // A table/column qualified by the owner: "dbo.TBLFATUIRS" / "TBLFATUIRS".
@@ -42,6 +47,7 @@ public:
     QString name() const override { return QStringLiteral("sqlite"); }
     QString isNull(const QString& expr, const QString& fallback) const override;
     QString noLock() const override { return {}; }
+    QString updateLock() const override { return {}; }
     QString function(const QString& name) const override { return name; }
     QString owner(const QString& object) const override { return object; }
     QString concat(const QStringList& parts) const override;
@@ -55,6 +61,7 @@ public:
     QString name() const override { return QStringLiteral("mssql"); }
     QString isNull(const QString& expr, const QString& fallback) const override;
     QString noLock() const override { return QStringLiteral(" WITH(NOLOCK)"); }
+    QString updateLock() const override { return QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)"); }
     QString function(const QString& name) const override { return QStringLiteral("dbo.") + name; }
     QString owner(const QString& object) const override { return QStringLiteral("dbo.") + object; }
     QString concat(const QStringList& parts) const override;

@@ -153,7 +153,7 @@ void SqlServerEngine::setTimeout(QSqlQuery& q, int seconds) const {
 }
 
 QVariant SqlServerEngine::toServer(const QVariant& v) const {
-    if (v.isNull() || !v.isValid()) return QVariant(QMetaType::fromType<QString>());
+    if (v.isNull() || !v.isValid()) return mssql::serverNull(v);
     switch (v.typeId()) {
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
     case QMetaType::QDate:

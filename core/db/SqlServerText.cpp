@@ -89,6 +89,11 @@ Positional toPositional(const QString& sql) {
     return p;
 }
 
+QVariant serverNull(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray) return QVariant(QMetaType::fromType<QByteArray>());
+    return QVariant(QMetaType::fromType<QString>());
+}
+
 QString typeText(const QString& typeName, int maxLength, int precision, int scale) {
     const QString t = typeName.toLower();
     if (t == QLatin1String("nvarchar") || t == QLatin1String("nchar"))
@@ -127,6 +132,11 @@ CallBatch procedureBatch(const QString& schemaName, const QString& name, const Q
     QVariantList argValues;
     int n = 0;
     for (const auto& p : params) {
+        // A NULL for a binary parameter is bound as binary.
+        if (p.type.startsWith(QLatin1String("varbinary")) || p.type.startsWith(QLatin1String("binary"))) {
+            auto v = given.find(p.key);
+            if (v != given.end() && (v->isNull() || !v->isValid())) *v = serverNull(QByteArray());
+        }
         const bool wanted = p.output && (call.outputs.contains(p.key) || !call.positional);
         if (wanted) {
             const QString var = QStringLiteral("@o%1").arg(++n);

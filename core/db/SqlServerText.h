@@ -55,6 +55,11 @@ struct CallBatch {
 CallBatch procedureBatch(const QString& schemaName, const QString& name, const QList<ServerParam>& params,
                          const ProcCall& call);
 
+// The NULL bound for a null value: a binary one stays binary (the server
+// converts no text, not even a NULL, into varbinary); any other is a text
+// NULL, which the server converts to the column's or parameter's type.
+QVariant serverNull(const QVariant& value);
+
 // The type text of a sys.parameters row ("nvarchar", max_length 60 ->
 // "nvarchar(30)"; "decimal", 18, 4 -> "decimal(18,4)").
 QString typeText(const QString& typeName, int maxLength, int precision, int scale);

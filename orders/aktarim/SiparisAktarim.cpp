@@ -139,15 +139,16 @@ std::optional<AktarimTutucu> AktarimTutucu::al(db::Connection& baglanti, int sip
     if (tutulanlar().contains(siparisNo)) return std::nullopt;
     db::Transaction t(baglanti);
     const QVariant bekliyor = baglanti.scalar(
-        QStringLiteral("SELECT 1 FROM tb_siparis WHERE siparis_no = :NO AND onaylanmis = 'H'%1")
-            .arg(kilitsiz ? QStringLiteral(" AND kilitli = 'H'") : QString()),
+        QStringLiteral("SELECT 1 FROM tb_siparis%1 WHERE siparis_no = :NO AND onaylanmis = 'H'%2")
+            .arg(baglanti.dialect().updateLock(), kilitsiz ? QStringLiteral(" AND kilitli = 'H'") : QString()),
         {{"NO", siparisNo}});
     if (bekliyor.isNull()) return std::nullopt;
     const QString host = QSysInfo::machineHostName();
     const qint64 pid = QCoreApplication::applicationPid();
     const db::DataSet eski = baglanti.select(
-        QStringLiteral("SELECT host_name, host_process_id, af_BaglantiCanli(host_name, host_process_id) AS CANLI,"
-                       " baslama FROM tb_siparisaktarim WHERE siparis_no = :NO"),
+        QStringLiteral("SELECT host_name, host_process_id, %1(host_name, host_process_id) AS CANLI,"
+                       " baslama FROM tb_siparisaktarim WHERE siparis_no = :NO")
+            .arg(baglanti.dialect().function(QStringLiteral("af_BaglantiCanli"))),
         {{"NO", siparisNo}});
     if (!eski.isEmpty()) {
         const bool kendi = eski.value(0, QStringLiteral("host_name")).toString() == host &&
@@ -156,7 +157,8 @@ std::optional<AktarimTutucu> AktarimTutucu::al(db::Connection& baglanti, int sip
                              QDateTime::currentDateTime().addSecs(-3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!kendi && eski.value(0, QStringLiteral("CANLI")).toInt() != 0 && !eskimis) return std::nullopt;
     }
-    baglanti.execute(QStringLiteral("INSERT OR REPLACE INTO tb_siparisaktarim (siparis_no, kullanici, host_name,"
+    baglanti.execute(QStringLiteral("DELETE FROM tb_siparisaktarim WHERE siparis_no = :NO"), {{"NO", siparisNo}});
+    baglanti.execute(QStringLiteral("INSERT INTO tb_siparisaktarim (siparis_no, kullanici, host_name,"
                                     " host_process_id, baslama) VALUES (:NO, :KULLANICI, :HOST, :PID, :ZAMAN)"),
                      {{"NO", siparisNo}, {"KULLANICI", kullanici}, {"HOST", host}, {"PID", pid}, {"ZAMAN", simdi()}});
     t.commit();

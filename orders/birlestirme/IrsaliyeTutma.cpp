@@ -178,8 +178,9 @@ int yarimKalanIrsaliyeleriTamamla(netopenx::NetsisOturumu& oturum, db::Connectio
     const QString eski = QDateTime::currentDateTime().addSecs(-3600).toString(kZamanBicimi);
     db::DataSet ust = baglanti.select(
         QStringLiteral("SELECT tutma_no, cari_kodu, kayit_zamani, kapatan, host_name, host_process_id,"
-                       " af_BaglantiCanli(host_name, host_process_id) AS CANLI, baslama"
-                       " FROM tb_irsaliyetutma ORDER BY tutma_no"));
+                       " %1(host_name, host_process_id) AS CANLI, baslama"
+                       " FROM tb_irsaliyetutma ORDER BY tutma_no")
+            .arg(baglanti.dialect().function(QStringLiteral("af_BaglantiCanli"))));
     int tamamlanan = 0;
     for (int r = 0; r < ust.recordCount(); ++r) {
         const qint64 no = ust.value(r, QStringLiteral("tutma_no")).toLongLong();

@@ -2,7 +2,7 @@
 -- Written by scripts/mssql-tablolar from database/sqlite/schema*.sql; do not
 -- edit by hand (change the embedded schema and run the script again).
 -- Idempotent: a table is created when missing, a column added when missing,
--- an index built when missing; existing data is kept.
+-- an index or a foreign key made when missing; existing data is kept.
 -- Types: text nvarchar (Unicode; keys and indexed columns 100, long texts
 -- max), dates datetime, flags and integers int, amounts float (the embedded
 -- engine's arithmetic), pictures varbinary(max); keys the server numbers are

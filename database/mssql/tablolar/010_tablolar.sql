@@ -2,7 +2,7 @@
 -- Written by scripts/mssql-tablolar from database/sqlite/schema*.sql; do not
 -- edit by hand (change the embedded schema and run the script again).
 -- Idempotent: a table is created when missing, a column added when missing,
--- an index built when missing; existing data is kept.
+-- an index or a foreign key made when missing; existing data is kept.
 -- Types: text nvarchar (Unicode; keys and indexed columns 100, long texts
 -- max), dates datetime, flags and integers int, amounts float (the embedded
 -- engine's arithmetic), pictures varbinary(max); keys the server numbers are
@@ -981,6 +981,7 @@ IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
         [AKTIF] int NOT NULL CONSTRAINT [DF_tb_stoksabit_AKTIF] DEFAULT (1),
         [KAYIT_TARIHI] datetime NOT NULL CONSTRAINT [DF_tb_stoksabit_KAYIT_TARIHI] DEFAULT (GETDATE()),
         [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK'),
+        [ARAC_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_ARAC_ANAHTAR] DEFAULT (N''),
         CONSTRAINT [PK_tb_stoksabit] PRIMARY KEY ([STOK_ID]),
         CONSTRAINT [UQ_tb_stoksabit_13] UNIQUE ([STOK_KODU])
     );
@@ -1083,11 +1084,13 @@ IF COL_LENGTH(N'dbo.tb_stoksabit', N'KAYIT_TARIHI') IS NULL ALTER TABLE dbo.[tb_
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_DURUM') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK');
 GO
-IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum_marka' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
-    CREATE INDEX [ix_stoksabit_durum_marka] ON dbo.[tb_stoksabit] ([STOK_DURUM], [MARKA], [STOK_ID], [STOK_KODU], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3]);
+IF COL_LENGTH(N'dbo.tb_stoksabit', N'ARAC_ANAHTAR') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [ARAC_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_ARAC_ANAHTAR] DEFAULT (N'');
 GO
-IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_durum_liste' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
-    CREATE INDEX [ix_stoksabit_durum_liste] ON dbo.[tb_stoksabit] ([STOK_DURUM], [STOK_ID], [STOK_KODU], [MARKA], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3]);
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_liste_durum_marka' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_liste_durum_marka] ON dbo.[tb_stoksabit] ([STOK_DURUM], [MARKA], [STOK_ID], [STOK_KODU], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3], [GRUP_KODU], [ARAC_ANAHTAR]);
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_liste_durum' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_liste_durum] ON dbo.[tb_stoksabit] ([STOK_DURUM], [STOK_ID], [STOK_KODU], [MARKA], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3], [GRUP_KODU], [ARAC_ANAHTAR]);
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_kritik' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
     CREATE INDEX [ix_stoksabit_kritik] ON dbo.[tb_stoksabit] ([ASGARI_STOK] DESC, [STOK_KODU]) WHERE ASGARI_STOK > 0;
@@ -1260,6 +1263,9 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_tamamlayicidetay_stok
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_tamamlayicidetay_grup' AND object_id = OBJECT_ID(N'dbo.tb_tamamlayici_urundetay'))
     CREATE INDEX [ix_tamamlayicidetay_grup] ON dbo.[tb_tamamlayici_urundetay] ([tamamlayici_id]);
+GO
+IF OBJECT_ID(N'dbo.FK_tb_tamamlayici_urundetay_1', N'F') IS NULL
+    ALTER TABLE dbo.[tb_tamamlayici_urundetay] WITH CHECK ADD CONSTRAINT [FK_tb_tamamlayici_urundetay_1] FOREIGN KEY ([tamamlayici_id]) REFERENCES dbo.[tb_tamamlayici_urun] ([tamamlayici_id]) ON DELETE CASCADE;
 GO
 
 IF OBJECT_ID(N'dbo.TB_STOKTABLO', N'U') IS NULL
@@ -1598,6 +1604,9 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_siparisdetay_stok' AN
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_siparisdetay_siparis' AND object_id = OBJECT_ID(N'dbo.tb_siparisdetay'))
     CREATE INDEX [ix_siparisdetay_siparis] ON dbo.[tb_siparisdetay] ([siparis_no]);
+GO
+IF OBJECT_ID(N'dbo.FK_tb_siparisdetay_1', N'F') IS NULL
+    ALTER TABLE dbo.[tb_siparisdetay] WITH CHECK ADD CONSTRAINT [FK_tb_siparisdetay_1] FOREIGN KEY ([siparis_no]) REFERENCES dbo.[tb_siparis] ([siparis_no]);
 GO
 
 IF OBJECT_ID(N'dbo.tb_siparis_temp', N'U') IS NULL

@@ -60,6 +60,16 @@ SELECT trim(replace(replace(replace(ifnull(:METIN, ''), char(9), ' '), char(10),
        100 AS SATIR_SINIRI;
 -- @ata
 SELECT af_EngChange(:METIN_TEMIZ) AS ARAMA_METNI;
+-- The vehicle as it stands in the product's stored vehicle list
+-- (tb_stoksabit.ARAC_ANAHTAR, schema_stokliste.sql); NULL when a make or
+-- model holds one of that list's separators: tb_stokarac is asked instead.
+-- @ata
+SELECT CASE WHEN :ARACMARKA = '' AND :ARACMODEL = '' THEN ''
+            WHEN instr(:ARACMARKA || :ARACMODEL, char(29)) OR instr(:ARACMARKA || :ARACMODEL, char(30))
+                 OR instr(:ARACMARKA || :ARACMODEL, char(31)) THEN NULL
+            WHEN :ARACMODEL = '' THEN char(31) || :ARACMARKA || char(30)
+            WHEN :ARACMARKA = '' THEN char(30) || :ARACMODEL || char(31)
+            ELSE char(31) || :ARACMARKA || char(30) || :ARACMODEL || char(31) END AS ARAC_PARCA;
 
 -- The words of the text, misspellings corrected through the dictionary.
 CREATE TEMP TABLE IF NOT EXISTS liste_kelime (sira INTEGER PRIMARY KEY, kelime TEXT NOT NULL);
@@ -107,23 +117,42 @@ SELECT rowid FROM TB_STOKARAMA WHERE :KELIME_SAYISI > 0 AND TB_STOKARAMA MATCH :
 SELECT count(*) AS METIN_ADAY, ifnull(max(STOK_ID), 0) AS METIN_SON,
        (SELECT count(*) FROM temp.liste_kelime WHERE length(kelime) < 3) AS KISA_KELIME
   FROM temp.liste_metin_aday;
+-- How dense the stock state is up to the text's last kept match: its index
+-- entries there (at most 20000 read) and those that pass the filters the
+-- index carries, each of which will have its row read for the text.
 -- @ata
-SELECT CASE WHEN :DURUM = '' OR :METIN_ADAY < 2000 THEN 2000
-            WHEN :MARKA <> '' THEN (SELECT count(*) FROM (
-                   SELECT 1 FROM tb_stoksabit INDEXED BY ix_stoksabit_durum_marka
-                    WHERE STOK_DURUM = :DURUM AND MARKA = :MARKA AND STOK_ID <= :METIN_SON LIMIT 2000))
-            ELSE (SELECT count(*) FROM (
-                   SELECT 1 FROM tb_stoksabit INDEXED BY ix_stoksabit_durum_liste
-                    WHERE STOK_DURUM = :DURUM AND STOK_ID <= :METIN_SON LIMIT 2000)) END AS DURUM_ADAY;
--- Which set leads: the text's matches unless the stock state (with the
--- supplier) is the smaller set; without a text the most selective criterion,
+SELECT count(*) AS DURUM_ADAY, ifnull(sum(gecer), 0) AS DURUM_GECEN FROM (
+  SELECT (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+           AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+           AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+           AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+           AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0) AS gecer
+    FROM (SELECT d.AKTIF, d.YENI, d.MARKA, d.KOD_1, d.KOD_2, d.KOD_3, d.GRUP_KODU, d.ARAC_ANAHTAR
+            FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
+           WHERE :DURUM <> '' AND :MARKA = '' AND :METIN_ADAY >= 2000 AND d.STOK_DURUM = :DURUM
+             AND d.STOK_ID <= :METIN_SON LIMIT 20000) d
+  UNION ALL
+  SELECT (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+           AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+           AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+           AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+           AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0) AS gecer
+    FROM (SELECT d.AKTIF, d.YENI, d.MARKA, d.KOD_1, d.KOD_2, d.KOD_3, d.GRUP_KODU, d.ARAC_ANAHTAR
+            FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum_marka
+           WHERE :DURUM <> '' AND :MARKA <> '' AND :METIN_ADAY >= 2000 AND d.STOK_DURUM = :DURUM
+             AND d.MARKA = :MARKA AND d.STOK_ID <= :METIN_SON LIMIT 20000) d);
+-- Which set leads: the text's matches unless reading the stock state's index
+-- and the rows that pass it costs less (measured: an index entry about a
+-- fifth of a match, a row read at random about eight); without a text the most selective criterion,
 -- the stock state taking the place of the vehicle and supplier indexes (all
 -- three list in product order).
 -- @ata
 SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
        CASE WHEN :MUADIL <> '' THEN CAST(:MUADIL AS INTEGER) END AS MUADIL_ID,
        CASE WHEN :KELIME_SAYISI > 0 THEN
-                 CASE WHEN :DURUM_ADAY >= 2000 THEN 'FTS' WHEN :MARKA <> '' THEN 'DURUM_MARKA' ELSE 'DURUM' END
+                 CASE WHEN :DURUM = '' OR :METIN_ADAY < 2000 OR :DURUM_ADAY >= 20000
+                        OR :DURUM_GECEN * 8 + :DURUM_ADAY / 5 >= 2000 THEN 'FTS'
+                      WHEN :MARKA <> '' THEN 'DURUM_MARKA' ELSE 'DURUM' END
             WHEN :TAMAMLAYICI <> '' THEN 'UYE'
             WHEN :MUADIL <> '' THEN 'MUADIL'
             WHEN :GRUPKODU <> '' THEN 'GRUP'
@@ -162,12 +191,12 @@ SELECT cikti FROM harf WHERE cikti IS NOT NULL;
 CREATE TEMP TABLE IF NOT EXISTS liste_kriter (
   MARKA TEXT, ANAGRUP TEXT, ALTGRUP1 TEXT, ALTGRUP2 TEXT, ARACMARKA TEXT, ARACMODEL TEXT,
   MUADIL_ID INTEGER, UYE_VAR INTEGER, DURUM TEXT, KMP INTEGER, YENI INTEGER, ISPLASIYER INTEGER,
-  METIN TEXT, GRUPKODU TEXT);
+  METIN TEXT, GRUPKODU TEXT, ARAC_PARCA TEXT);
 DELETE FROM temp.liste_kriter;
 INSERT INTO temp.liste_kriter
 VALUES (:MARKA, :ANAGRUP, :ALTGRUP1, :ALTGRUP2, :ARACMARKA, :ARACMODEL, :MUADIL_ID,
         CASE WHEN :TAMAMLAYICI <> '' THEN 1 ELSE 0 END, :DURUM, :KMP, :YENI, :ISPLASIYER,
-        :METIN_TEMIZ, :GRUPKODU);
+        :METIN_TEMIZ, :GRUPKODU, :ARAC_PARCA);
 
 -- Products that satisfy every criterion but the text (which the indexes
 -- check).
@@ -181,11 +210,12 @@ SELECT s.STOK_ID, s.STOK_KODU, s.URETICI_KODU
    AND (k.ANAGRUP = '' OR s.KOD_1 LIKE k.ANAGRUP)
    AND (k.ALTGRUP1 = '' OR s.KOD_2 = k.ALTGRUP1)
    AND (k.ALTGRUP2 = '' OR s.KOD_3 = k.ALTGRUP2)
-   AND (k.ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
+   AND (k.ARAC_PARCA IS NULL OR instr(s.ARAC_ANAHTAR, k.ARAC_PARCA) > 0)
+   AND (k.ARAC_PARCA IS NOT NULL OR EXISTS (SELECT 1 FROM tb_stokarac a
                                      WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MARKA = k.ARACMARKA
-                                       AND (k.ARACMODEL = '' OR a.ARAC_MODEL = k.ARACMODEL)))
-   AND (k.ARACMARKA <> '' OR k.ARACMODEL = ''
-        OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
+                                       AND (k.ARACMODEL = '' OR a.ARAC_MODEL = k.ARACMODEL))
+        OR k.ARACMARKA = '' AND EXISTS (SELECT 1 FROM tb_stokarac a
+                                          WHERE a.STOK_KODU = s.STOK_KODU AND a.ARAC_MODEL = k.ARACMODEL))
    AND (k.MUADIL_ID IS NULL OR s.MUADILID = k.MUADIL_ID)
    AND (k.GRUPKODU = '' OR s.GRUP_KODU = k.GRUPKODU)
    AND (k.UYE_VAR = 0 OR s.STOK_KODU IN (SELECT u.stok_kodu FROM temp.liste_uye u))
@@ -254,7 +284,7 @@ SELECT u.STOK_ID, 2
          WHERE :METIN_ADAY >= 2000 AND TB_STOKARAMA MATCH :FTS_SORGU AND rowid > :METIN_SON) x
  CROSS JOIN temp.liste_uygun u ON u.STOK_ID = x.STOK_ID
  WHERE :SURUCU = 'FTS'
-   AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+   AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
                                 WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = x.STOK_ID))
    AND (:MARKA = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_marka
                                 WHERE d.MARKA = :MARKA AND d.STOK_ID = x.STOK_ID))
@@ -273,17 +303,14 @@ SELECT u.STOK_ID, 2
 -- is asked only then and for shorter words.
 INSERT OR IGNORE INTO temp.liste_aday (STOK_ID, sira)
 SELECT STOK_ID, 2 FROM (
-  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
    CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
    WHERE :SURUCU = 'DURUM' AND d.STOK_DURUM = :DURUM
      AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
      AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
      AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
-     AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
-                                      WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MARKA = :ARACMARKA
-                                        AND (:ARACMODEL = '' OR a.ARAC_MODEL = :ARACMODEL)))
-     AND (:ARACMARKA <> '' OR :ARACMODEL = ''
-          OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MODEL = :ARACMODEL))
+     AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+     AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0)
      AND (:KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = d.STOK_KODU))
      AND (:KELIME_SAYISI = 0
           OR d.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
@@ -296,17 +323,14 @@ SELECT STOK_ID, 2 FROM (
    LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday))
 UNION ALL
 SELECT STOK_ID, 2 FROM (
-  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_marka
+  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum_marka
    CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
    WHERE :SURUCU = 'DURUM_MARKA' AND d.STOK_DURUM = :DURUM AND d.MARKA = :MARKA
      AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
-     AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+     AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
      AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
-     AND (:ARACMARKA = '' OR EXISTS (SELECT 1 FROM tb_stokarac a
-                                      WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MARKA = :ARACMARKA
-                                        AND (:ARACMODEL = '' OR a.ARAC_MODEL = :ARACMODEL)))
-     AND (:ARACMARKA <> '' OR :ARACMODEL = ''
-          OR EXISTS (SELECT 1 FROM tb_stokarac a WHERE a.STOK_KODU = d.STOK_KODU AND a.ARAC_MODEL = :ARACMODEL))
+     AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+     AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0)
      AND (:KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = d.STOK_KODU))
      AND (:KELIME_SAYISI = 0
           OR d.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
@@ -353,7 +377,7 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'MARKA' AND s.MARKA = :MARKA
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -361,7 +385,7 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'ALT' AND s.KOD_2 = :ALTGRUP1
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -370,7 +394,7 @@ SELECT STOK_ID, 2 FROM (
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'ANA' AND s.KOD_1 >= rtrim(:ANAGRUP, '%')
      AND s.KOD_1 < rtrim(:ANAGRUP, '%') || char(1114111)
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL
@@ -378,7 +402,7 @@ SELECT STOK_ID, 2 FROM (
   SELECT u.STOK_ID FROM tb_stoksabit s
     JOIN temp.liste_uygun u ON u.STOK_ID = s.STOK_ID
    WHERE :SURUCU = 'YENI' AND s.YENI <> 0
-     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_durum_liste
+     AND (:DURUM = '' OR EXISTS (SELECT 1 FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum
                                   WHERE d.STOK_DURUM = :DURUM AND d.STOK_ID = s.STOK_ID))
    LIMIT :SATIR_SINIRI)
 UNION ALL

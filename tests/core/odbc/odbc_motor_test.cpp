@@ -80,6 +80,29 @@ TEST_F(OdbcMotor, ValuesGoInAndComeBackInTheEmbeddedEnginesForms) {
     }
 }
 
+// A picture column takes bytes, an empty picture and no picture (a NULL bound
+// as binary, which a varbinary column of SQL Server requires).
+TEST_F(OdbcMotor, BinaryValuesAndABinaryNullBind) {
+    c.execute(QStringLiteral("CREATE TABLE r (id INTEGER PRIMARY KEY, b BLOB)"));
+    const QByteArray bytes("\x00\x01\xff\x89PNG", 7);
+    Query ins(c, QStringLiteral("INSERT INTO r (id, b) VALUES (:I, :B)"));
+    const struct {
+        int id;
+        QVariant value;
+        const char* type;
+    } cases[] = {{1, bytes, "blob"}, {2, QByteArray(""), "blob"}, {3, QByteArray(), "null"},
+                 {4, QVariant(QMetaType::fromType<QByteArray>()), "null"}, {5, QVariant(), "null"}};
+    for (const auto& k : cases) {
+        ins.setParam("I", k.id).setParam("B", k.value);
+        EXPECT_EQ(ins.execute(), 1) << k.id;
+        Query q(c, QStringLiteral("SELECT b, typeof(b) AS tur FROM r WHERE id = :I"));
+        q.setParam("I", k.id).open();
+        ASSERT_EQ(q.recordCount(), 1);
+        EXPECT_EQ(q.field("tur").asString(), QLatin1String(k.type)) << k.id;
+        if (k.id == 1) EXPECT_EQ(q.value("b").toByteArray(), bytes);
+    }
+}
+
 TEST_F(OdbcMotor, NamesBindByPositionAndLiteralsStayText) {
     c.execute(QStringLiteral("INSERT INTO t (i, s) VALUES (7, 'a:B')"));
     // The same name twice, a colon inside a string, a comment with a colon.

@@ -106,6 +106,21 @@ TEST(SqlServerMetin, ProcedureBatchReadsTheOutputsBack) {
     EXPECT_EQ(b.sql, QStringLiteral("SET NOCOUNT ON;\nEXEC [dbo].[ap_Sepet] @CARIKOD = ?, @TUMU = ?;"));
     EXPECT_EQ(b.values, (QVariantList{QStringLiteral("C1"), true}));
 
+    // No picture: the NULL of a binary parameter is bound as binary.
+    const QList<ServerParam> resimli = {{"KOD", "KOD", "nvarchar(35)", false}, {"RESIM", "RESIM", "varbinary(max)", false}};
+    ProcCall resim;
+    resim.name = QStringLiteral("ap_Resim");
+    resim.arguments = {QVariant(), QVariant()};
+    b = procedureBatch(QStringLiteral("dbo"), QStringLiteral("ap_Resim"), resimli, resim);
+    ASSERT_EQ(b.values.size(), 2);
+    EXPECT_TRUE(b.values[0].isNull());
+    EXPECT_NE(b.values[0].typeId(), QMetaType::QByteArray);
+    EXPECT_TRUE(b.values[1].isNull());
+    EXPECT_EQ(b.values[1].typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(serverNull(QVariant(QMetaType::fromType<QByteArray>())).typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(serverNull(QVariant()).typeId(), QMetaType::QString);
+    EXPECT_TRUE(serverNull(QVariant()).isNull());
+
     pos.arguments = {1, 2, 3, 4, 5};
     EXPECT_THROW(procedureBatch(QStringLiteral("dbo"), QStringLiteral("ap_Sepet"), params, pos), DbError);
     named.named.insert("YOK", 1);

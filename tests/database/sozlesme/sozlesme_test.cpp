@@ -8,10 +8,12 @@
 #include "core/db/Query.h"
 #include "core/db/StoredProc.h"
 #include "core/util/Kodlama.h"
+#include "orders/aktarim/SiparisAktarim.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <iostream>
 #include <memory>
@@ -42,7 +44,9 @@ protected:
     void TearDown() override {
         if (!yonetim) return;
         const QVariantMap p{{QStringLiteral("ON"), on + QLatin1Char('%')}};
-        for (const char* t : {"DELETE FROM tb_siparisdetay WHERE cari_kodu LIKE :ON",
+        for (const char* t : {"DELETE FROM tb_siparisaktarim WHERE siparis_no IN"
+                              " (SELECT siparis_no FROM tb_siparis WHERE cari_kodu LIKE :ON)",
+                              "DELETE FROM tb_siparisdetay WHERE cari_kodu LIKE :ON",
                               "DELETE FROM tb_siparis WHERE cari_kodu LIKE :ON", "DELETE FROM tb_sepet WHERE cari_kodu LIKE :ON",
                               "DELETE FROM tb_carisabit WHERE CARI_KOD LIKE :ON", "DELETE FROM tb_stoksabit WHERE STOK_KODU LIKE :ON",
                               "DELETE FROM tb_kosuldetay WHERE KOSUL_KODU LIKE :ON", "DELETE FROM tb_kosul WHERE KOSUL_KODU LIKE :ON"})
@@ -172,6 +176,78 @@ TEST_P(Sozlesme, OrderPlacementTakesTheMarkedLinesOnce) {
     auto baska = ac(on + QStringLiteral("X.t1.v1"));
     EXPECT_THROW(siparisVer(*baska), db::DbError);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT count(*) FROM tb_sepet WHERE cari_kodu = :C"), {{"C", cari}}).toInt(), 1);
+}
+
+// The transfer into the ERP takes a waiting order once: the order is read
+// with its lines, a hold of another program is respected until it is an hour
+// old, a held order is not taken twice, and the write-back marks the order
+// transferred and lets it go, after which it is no longer offered.
+TEST_P(Sozlesme, TransferTakesAWaitingOrderOnceAndWritesTheResultBack) {
+    sepeteKoy("A", 3);
+    sepeteKoy("B", 2);
+    const int no = [this] {
+        auto c = ac(cari + QStringLiteral(".t1.v1"));
+        return siparisVer(*c).toInt();
+    }();
+    ASSERT_GT(no, 0);
+    auto destek = ac(QStringLiteral("DESTEK.t1.v1"));
+    const auto siparis = aktarim::siparisOku(*destek, no);
+    ASSERT_TRUE(siparis.has_value());
+    EXPECT_EQ(siparis->ust.cariKodu, cari);
+    EXPECT_EQ(siparis->ust.siparisNot, QStringLiteral("Öğleden önce"));
+    ASSERT_EQ(siparis->kalemler.size(), 2);
+    double brut = 0;
+    for (const aktarim::SiparisKalemi& k : siparis->kalemler) brut += k.miktar * k.brutFiyat;
+    EXPECT_DOUBLE_EQ(brut, 380);
+
+    auto tutma = [&](const QString& zaman) {
+        yonetim->execute(QStringLiteral("DELETE FROM tb_siparisaktarim WHERE siparis_no = :NO"), {{"NO", no}});
+        yonetim->execute(QStringLiteral("INSERT INTO tb_siparisaktarim (siparis_no, kullanici, host_name, host_process_id,"
+                                        " baslama) VALUES (:NO, 'BASKA', 'baska-makine.invalid', 4242, :Z)"),
+                         {{"NO", no}, {"Z", zaman}});
+    };
+    const QString bicim = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    tutma(QDateTime::currentDateTime().addSecs(-2 * 3600).toString(bicim));
+    std::optional<aktarim::AktarimTutucu> tutucu = aktarim::AktarimTutucu::al(*destek, no, QStringLiteral("DESTEK"), false);
+    ASSERT_TRUE(tutucu.has_value()) << "a hold two hours old is taken over";
+    EXPECT_FALSE(aktarim::AktarimTutucu::al(*yonetim, no, QStringLiteral("DESTEK2"), false).has_value());
+    const db::DataSet h = yonetim->select(QStringLiteral("SELECT kullanici FROM tb_siparisaktarim WHERE siparis_no = :NO"),
+                                          {{"NO", no}});
+    ASSERT_EQ(h.recordCount(), 1);
+    EXPECT_EQ(h.value(0, QStringLiteral("kullanici")).toString(), QStringLiteral("DESTEK"));
+
+    tutucu->sonucuYaz(QStringLiteral("A00000000000042"), QStringLiteral("Aktarıldı"), QStringLiteral("DESTEK"));
+    const db::DataSet s = yonetim->select(QStringLiteral("SELECT onaylanmis, entegre, entegre_no, aktaran FROM tb_siparis"
+                                                         " WHERE siparis_no = :NO"),
+                                          {{"NO", no}});
+    ASSERT_EQ(s.recordCount(), 1);
+    EXPECT_EQ(s.value(0, QStringLiteral("onaylanmis")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(s.value(0, QStringLiteral("entegre")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(s.value(0, QStringLiteral("entegre_no")).toString(), QStringLiteral("A00000000000042"));
+    EXPECT_EQ(s.value(0, QStringLiteral("aktaran")).toString(), QStringLiteral("DESTEK"));
+    EXPECT_EQ(yonetim->scalar(QStringLiteral("SELECT count(*) FROM tb_siparisaktarim WHERE siparis_no = :NO"), {{"NO", no}}).toInt(), 0);
+    EXPECT_FALSE(aktarim::AktarimTutucu::al(*destek, no, QStringLiteral("DESTEK"), false).has_value())
+        << "a transferred order is taken again";
+}
+
+// A fresh hold of a program on another machine keeps the order from a second
+// transfer (on SQL Server also when the login may not see the sessions).
+TEST_P(Sozlesme, TransferLeavesAnOrderAnotherProgramHolds) {
+    sepeteKoy("A", 1);
+    const int no = [this] {
+        auto c = ac(cari + QStringLiteral(".t1.v1"));
+        return siparisVer(*c).toInt();
+    }();
+    auto destek = ac(QStringLiteral("DESTEK.t1.v1"));
+    const bool sunucu = destek->dialect().name() == QLatin1String("mssql");
+    if (sunucu && destek->scalar(QStringLiteral("SELECT HAS_PERMS_BY_NAME(NULL, NULL, 'VIEW SERVER STATE')")).toInt() == 1)
+        GTEST_SKIP() << "this login sees the sessions: the other machine's program has none and counts as ended";
+    yonetim->execute(QStringLiteral("INSERT INTO tb_siparisaktarim (siparis_no, kullanici, host_name, host_process_id, baslama)"
+                                    " VALUES (:NO, 'BASKA', 'baska-makine.invalid', 4242, :Z)"),
+                     {{"NO", no}, {"Z", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+    EXPECT_FALSE(aktarim::AktarimTutucu::al(*destek, no, QStringLiteral("DESTEK"), false).has_value());
+    EXPECT_EQ(yonetim->scalar(QStringLiteral("SELECT kullanici FROM tb_siparisaktarim WHERE siparis_no = :NO"), {{"NO", no}}).toString(),
+              QStringLiteral("BASKA"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motorlar, Sozlesme, ::testing::Values("sqlite", "mssql"),
