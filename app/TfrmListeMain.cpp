@@ -422,12 +422,18 @@ void TfrmListeMain::aracCubugunuKur() {
     // The customer switch has a button as well as its shortcuts; it follows
     // the action, hidden until the start-up enables the switch.
     QAction* cari = eylemler_.value(QStringLiteral("ackCariSecim"));
-    tbrMain->addAction(cari);
-    if (auto* b = qobject_cast<QToolButton*>(tbrMain->widgetForAction(cari))) {
+    {
+        // A button of its own (not the tool bar's for the action), so that it
+        // lines up with the others; it is shown and hidden with the action.
+        auto* b = new QToolButton(tbrMain);
+        b->setDefaultAction(cari);
         b->setObjectName(QStringLiteral("btnCariSecim"));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setToolTip(QStringLiteral("Cari Seçimi (Ctrl+F1)"));
         b->setMinimumSize(96, 44);
+        QAction* yer = tbrMain->addWidget(b);
+        yer->setVisible(cari->isVisible());
+        connect(cari, &QAction::changed, yer, [cari, yer] { yer->setVisible(cari->isVisible()); });
         dugmeler_.insert(b->objectName(), b);
     }
     auto* sifre = new QToolButton(tbrMain);
@@ -441,6 +447,8 @@ void TfrmListeMain::aracCubugunuKur() {
     });
     tbrMain->addWidget(sifre);
     dugmeler_.insert(sifre->objectName(), sifre);
+    // One column of equal buttons: each as wide as the widest caption.
+    for (QToolButton* b : std::as_const(dugmeler_)) b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void TfrmListeMain::dugmeTiklandi(const QString& dugmeAdi, const QString& sayfaAdi) {

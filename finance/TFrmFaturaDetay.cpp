@@ -174,7 +174,10 @@ QLineEdit* TFrmFaturaDetay::kutu(const QString& alan) {
 }
 
 void TFrmFaturaDetay::setCariIsim(const QString& isim) {
-    if (QLineEdit* e = kutular_.value(QStringLiteral("CARI_ISIM"))) e->setText(isim);
+    if (QLineEdit* e = kutular_.value(QStringLiteral("CARI_ISIM"))) {
+        e->setText(isim);
+        e->setCursorPosition(0);  // a long name shows its beginning
+    }
 }
 
 QString TFrmFaturaDetay::alanMetni(const QString& alan) const {
@@ -298,6 +301,7 @@ void TFrmFaturaDetay::baslikDoldur() {
         }
         const QVariant v = kaynak.value(0, alan);
         e->setText(alan == QLatin1String("TIPI") ? tipiMetni(v.toInt()) : alanBicimle(v, a.bicim));
+        e->setCursorPosition(0);
     }
     chkKdvDahil->setChecked(!baslik_.isEmpty() && baslik_.value(0, QStringLiteral("KDV_DAHILMI")).toInt() != 0);
 }

@@ -111,6 +111,12 @@ TEST(FaturaDetay, HeaderLinesAndTotalsForEachKind) {
         EXPECT_EQ(f.alanMetni(QStringLiteral("TARIH")), QStringLiteral("04.05.2026"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("TIPI")), QStringLiteral("Açık"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("CARI_ISIM")), QStringLiteral("Demir Otomotiv"));
+        // A box narrower than its text shows the text's beginning.
+        for (const char* alan : {"CARI_ISIM", "FATIRS_NO", "ACIK1"}) {
+            const auto* e = f.findChild<QLineEdit*>(QStringLiteral("edt") + QLatin1String(alan));
+            ASSERT_NE(e, nullptr) << alan;
+            EXPECT_EQ(e->cursorPosition(), 0) << alan;
+        }
         EXPECT_EQ(f.alanMetni(QStringLiteral("ACIK1")), QStringLiteral("4 koli"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("ACIK4")), QStringLiteral("Takipte"));
         EXPECT_EQ(f.alanMetni(QStringLiteral("KDV")), QStringLiteral("162,00"));
