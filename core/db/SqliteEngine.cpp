@@ -388,6 +388,7 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
     // inserted is this text's.
     const sqlite3_int64 rowidBefore = sqlite3_last_insert_rowid(db_);
     const sqlite3_int64 totalAtStart = sqlite3_total_changes64(db_);
+    bool inserted = false;  // an INSERT of the text wrote a row (its key may equal the previous one)
     for (size_t k = 0;; ++k) {
         if (k >= p->stmts.size()) {
             if (p->complete) break;
@@ -452,7 +453,11 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
         }
         sqlite3_reset(s);
         if (!sqlite3_stmt_readonly(s)) {
-            if (sqlite3_total_changes64(db_) != totalBefore) changes += sqlite3_changes64(db_);
+            if (sqlite3_total_changes64(db_) != totalBefore) {
+                changes += sqlite3_changes64(db_);
+                const QByteArray head = QByteArray(sqlite3_sql(s)).trimmed().left(7).toUpper();
+                if (head == "INSERT " || head.startsWith("REPLACE")) inserted = true;
+            }
             anyChange = true;
         }
         if (keep) {
@@ -462,7 +467,7 @@ void SqliteEngine::runText(const QByteArray& sql, const ParamValues& params, boo
     }
     out.rowsAffected = anyChange ? changes : (out.fields.isEmpty() ? 0 : out.rows.size());
     const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_);
-    if (anyChange && sqlite3_total_changes64(db_) != totalAtStart && rowid != rowidBefore)
+    if (inserted || (anyChange && sqlite3_total_changes64(db_) != totalAtStart && rowid != rowidBefore))
         out.lastInsertId = static_cast<qlonglong>(rowid);
 }
 

@@ -181,6 +181,28 @@ TEST_F(DemoVerisi, MetinlerSunucununKolonlarinaSigar) {
     EXPECT_GT(bakilan, 300);
 }
 
+// What SQL Server is sent for a demo insert: the fixed keys of IDENTITY
+// columns go in with IDENTITY_INSERT on, and the row's key is read back.
+TEST(DemoSunucu, KimlikKolonluEklemeler) {
+    const QHash<QString, QString> kimlik = {{QStringLiteral("TB_STOKSABIT"), QStringLiteral("STOK_ID")},
+                                            {QStringLiteral("TB_SIPARIS"), QStringLiteral("SIPARIS_NO")}};
+    const QString geri = QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint) AS kimlik");
+    const struct {
+        const char* sql;
+        QString beklenen;
+    } durumlar[] = {
+        {"INSERT INTO tb_stoksabit (STOK_ID, STOK_KODU) VALUES (:P1, :P2)",
+         QStringLiteral("SET IDENTITY_INSERT dbo.[tb_stoksabit] ON; INSERT INTO tb_stoksabit (STOK_ID, STOK_KODU) VALUES (:P1, :P2)") +
+             geri + QStringLiteral("; SET IDENTITY_INSERT dbo.[tb_stoksabit] OFF")},
+        {"INSERT INTO tb_siparis (cari_kodu, tarih) VALUES (:P1, :P2)",
+         QStringLiteral("INSERT INTO tb_siparis (cari_kodu, tarih) VALUES (:P1, :P2)") + geri},
+        {"INSERT INTO tb_sepet (cari_kodu) VALUES (:P1)", QStringLiteral("INSERT INTO tb_sepet (cari_kodu) VALUES (:P1)")},
+        {"UPDATE tb_stoksabit SET STOK_ID = :P1", QStringLiteral("UPDATE tb_stoksabit SET STOK_ID = :P1")},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(demo::sunucuEklemesi(QString::fromUtf8(d.sql), kimlik), d.beklenen) << d.sql;
+}
+
 TEST_F(DemoVerisi, VeriIsModeliyleTutarli) {
     db::Connection c;
     c.open(dosyaBilgisi(uret(QStringLiteral("d.db"), 2026, 2000, QDate::currentDate())));

@@ -170,20 +170,21 @@ db::Result Veritabani::motorla(const QString& sql, const db::ParamValues& degerl
     }
 }
 
-QString Veritabani::kimlikli(const QString& sql) const {
-    if (kimlik_.isEmpty()) return sql;
+QString Veritabani::kimlikli(const QString& sql) const { return sunucuEklemesi(sql, kimlik_); }
+
+QString sunucuEklemesi(const QString& sql, const QHash<QString, QString>& kimlik) {
     static const QRegularExpression ekle(QStringLiteral("^\\s*INSERT\\s+INTO\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\(([^)]*)\\)"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = ekle.match(sql);
     if (!m.hasMatch()) return sql;
     const QString tablo = m.captured(1);
-    const QString kimlik = kimlik_.value(tablo.toUpper());
-    if (kimlik.isEmpty()) return sql;
+    const QString sutun = kimlik.value(tablo.toUpper());
+    if (sutun.isEmpty()) return sql;
     // The key of the row is read in the same batch (a trigger's insert does not change it).
     const QString metin = sql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint) AS kimlik");
     bool var = false;
     for (const QString& s : m.captured(2).split(QLatin1Char(',')))
-        if (s.trimmed().toUpper() == kimlik) var = true;
+        if (s.trimmed().toUpper() == sutun) var = true;
     if (!var) return metin;
     return QStringLiteral("SET IDENTITY_INSERT dbo.[%1] ON; %2; SET IDENTITY_INSERT dbo.[%1] OFF").arg(tablo, metin);
 }

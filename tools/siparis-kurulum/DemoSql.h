@@ -106,6 +106,11 @@ private:
     QHash<QString, QString> kimlik_;  // upper-cased table -> its IDENTITY column (upper-cased)
 };
 
+// The SQL Server form of a demo insert: with the row's key read back when the
+// table has an IDENTITY column (kimlik: upper-cased table -> upper-cased
+// column), and IDENTITY_INSERT on around it when the insert names that column.
+QString sunucuEklemesi(const QString& sql, const QHash<QString, QString>& kimlik);
+
 // Deterministic pseudo-random numbers (splitmix64), the same on every platform.
 class Rastgele {
 public:

@@ -348,6 +348,14 @@ TEST_F(QueryTest, OnlyRowsChangedByTheTextItselfCount) {
     }
     ins.execute();
     EXPECT_EQ(ins.lastInsertId().toLongLong(), id.toLongLong() + 1);
+    // A row whose key happens to equal the previous insert's (another table) is still this insert's.
+    c.execute("CREATE TEMP TABLE t_a (id INTEGER PRIMARY KEY, x INTEGER)");
+    c.execute("CREATE TEMP TABLE t_b (id INTEGER PRIMARY KEY, x INTEGER)");
+    for (const char* t : {"t_a", "t_b"}) {
+        Query q(c, QStringLiteral("INSERT INTO %1 (x) VALUES (7)").arg(QLatin1String(t)));
+        q.execute();
+        EXPECT_EQ(q.lastInsertId(), QVariant(qlonglong(1))) << t;
+    }
     // A procedure's count is the rows its statements changed.
     c.registerProcedure("-- ap_Sayim(@K text)\n"
                         "CREATE TEMP TABLE IF NOT EXISTS t_p (x INTEGER);\n"
