@@ -32,6 +32,8 @@ public:
     virtual bool kendiniOldurur() const { return false; }
     // The longest wait after the first acknowledgement, in microseconds.
     virtual int enUzunBeklemeUs() const { return 40000; }
+    // How long a new child may take to acknowledge its first write.
+    virtual int ilkOnayMs() const { return 20000; }
 };
 
 using CokmeYoluUretici = std::function<std::unique_ptr<CokmeYolu>()>;

@@ -81,6 +81,9 @@ public:
     // The three renames are a short part of a rewrite: more kills, short waits.
     int turSayisi() const override { return 40; }
     int enUzunBeklemeUs() const override { return 8000; }
+    // A writer killed between creating the lock file and writing its process
+    // number into it leaves a lock that counts as stale only after 30 s.
+    int ilkOnayMs() const override { return 40000; }
     void hazirla(const QString& klasor) override {
         klasor_ = QDir(klasor).filePath(QStringLiteral("musteri"));
         KurulumYaz(klasor_, takim(0));

@@ -37,7 +37,7 @@ TEST_P(Cokme, OldurulenYazarSaglamVeOnaylananiKoruyanBirDurumBirakir) {
         const QString onay = onayDosyasi(klasor.path(), tur);
         const pid_t pid = cocukBaslat(yol->cocuk(), yol->argumanlar() << onay);
         ASSERT_GT(pid, 0);
-        if (!Onaylar::bekle(onay, 1, 20000)) {
+        if (!Onaylar::bekle(onay, 1, yol->ilkOnayMs())) {
             oldur(pid);
             FAIL() << "the child acknowledged nothing";
         }
