@@ -61,26 +61,27 @@ bool TekKopya::TekKopyaKontrol() {
                 QStringLiteral("Tek kopya kilidi oluşturulamadı: %1").arg(yol).toLocal8Bit().toStdString());
         }
         kilit_.reset();
+        // The connection itself is the request: a message written into a
+        // Windows pipe may wait until the first instance reads it, and would be
+        // dropped when this one ends first; a connection stays queued.
         QLocalSocket soket;
         soket.connectToServer(ad_);
-        if (soket.waitForConnected(1000)) {
-            soket.write("one\n");
-            soket.waitForBytesWritten(1000);
-            soket.disconnectFromServer();
-        }
+        if (soket.waitForConnected(1000)) soket.disconnectFromServer();
         return true;
     }
     sunucu_ = new QLocalServer(this);
     QLocalServer::removeServer(ad_);
     sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
     sunucu_->listen(ad_);
+    // Only this user's starts can connect (UserAccessOption).
     connect(sunucu_, &QLocalServer::newConnection, this, [this] {
+        bool istendi = false;
         while (QLocalSocket* s = sunucu_->nextPendingConnection()) {
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().startsWith("one")) oneGetir();
-            });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            istendi = true;
+            s->abort();
+            s->deleteLater();
         }
+        if (istendi) oneGetir();
     });
     return false;
 }

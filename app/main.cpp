@@ -19,6 +19,7 @@
 #include "app/TfrmListeMain.h"
 #include "core/ui/DialogService.h"
 #include "core/util/AyarDosyasi.h"
+#include "core/util/IsParcacigi.h"
 #include "finance/FinansSayfalari.h"
 #include "finance/pos/PosSayfalari.h"
 #include "messages/MesajSayfalari.h"
@@ -51,6 +52,7 @@ void cevirileriYukle(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::parcacikSonlariniHazirla();
     tarayici::uygulamaOncesiHazirla();
     HataYakalayanUygulama app(argc, argv);
     app.setApplicationName(QStringLiteral("siparis"));

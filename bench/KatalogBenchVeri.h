@@ -41,20 +41,27 @@ inline void ekDosyalar(db::Connection& c) {
     for (const auto& [nesne, dosya] : {std::pair{"TB_STOKKODARAMA", "schema_arama.sql"},
                                        std::pair{"vw_katalog_liste", "views_katalog.sql"},
                                        std::pair{"tr_stoksabit_durum_ins", "schema_stokdurum.sql"},
-                                       std::pair{"ix_stoksabit_liste_durum_marka", "schema_stokliste.sql"}}) {
+                                       std::pair{"ix_stoksabit_liste_durum_marka", "schema_stokliste.sql"},
+                                       std::pair{"ix_stoksabit_liste_kampanya", "schema_stokliste_kampanya.sql"}}) {
         if (c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = :n"), {{"n", nesne}}).toInt()) continue;
         QFile f(QStringLiteral(":/database/sqlite/") + QString::fromLatin1(dosya));
         if (!f.open(QIODevice::ReadOnly)) throw db::DbError(f.fileName());
         const QString metin = QString::fromUtf8(f.readAll());
-        if (QLatin1String(dosya) == QLatin1String("schema_stokliste.sql")) {
-            // The stored vehicle lists of the products the file holds (through
-            // the file's own trigger), before the indexes that carry them.
-            engine.executeScript(QStringLiteral("DROP INDEX IF EXISTS ix_stoksabit_durum;"
-                                                "DROP INDEX IF EXISTS ix_stoksabit_durum_liste;"
-                                                "DROP INDEX IF EXISTS ix_stoksabit_durum_marka;"));
+        // The stored vehicle and campaign lists of the products the file holds
+        // (through the file's own triggers), before the indexes that carry them.
+        const QString doldur = QLatin1String(dosya) == QLatin1String("schema_stokliste.sql")
+                                   ? QStringLiteral("DROP INDEX IF EXISTS ix_stoksabit_durum;"
+                                                    "DROP INDEX IF EXISTS ix_stoksabit_durum_liste;"
+                                                    "DROP INDEX IF EXISTS ix_stoksabit_durum_marka;"
+                                                    "UPDATE tb_stoksabit SET ARAC_ANAHTAR = '?'")
+                               : QLatin1String(dosya) == QLatin1String("schema_stokliste_kampanya.sql")
+                                   ? QStringLiteral("UPDATE tb_stoksabit SET KAMPANYA_ANAHTAR = '?' WHERE STOK_KODU IN "
+                                                    "(SELECT STOK_KODU FROM TB_KAMPANYADETAY)")
+                                   : QString();
+        if (!doldur.isEmpty()) {
             const qsizetype i = metin.indexOf(QLatin1String("CREATE INDEX"));
             engine.executeScript(metin.left(i));
-            engine.executeScript(QStringLiteral("UPDATE tb_stoksabit SET ARAC_ANAHTAR = '?'"));
+            engine.executeScript(doldur);
             engine.executeScript(metin.mid(i));
             continue;
         }

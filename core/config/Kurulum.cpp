@@ -15,7 +15,6 @@
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
-#include <unistd.h>
 #endif
 
 #include "core/config/KurulumAnahtari.h"
@@ -24,6 +23,7 @@
 #include "core/util/Cp1254.h"
 #include "core/util/GizliDepo.h"
 #include "core/util/Kodlama.h"
+#include "core/util/SahipErisimi.h"
 
 namespace {
 
@@ -118,30 +118,23 @@ std::optional<QString> yarimKalaniTamamla(const QString& target) {
     return std::nullopt;
 }
 
-// The numeric id of the group an installation names; -1 for none.
+// The numeric id of the group an installation names; -1 for none (on Windows,
+// where the group goes by its name, 0 for a group that exists).
 long grupNumarasi(const QString& grup) {
     if (grup.isEmpty()) return -1;
 #ifdef Q_OS_UNIX
     if (const group* g = getgrnam(grup.toLocal8Bit().constData())) return long(g->gr_gid);
+#elif defined(Q_OS_WIN)
+    if (erisim::windowsGrubuVar(grup)) return 0;
 #endif
     throw KurulumHatasi(QStringLiteral("Grup bulunamadı: ") + grup);
 }
 
 // The folder and its files for the owner (and the named group) only; the
 // settings inside are enciphered, but nobody else has to read them at all.
-void izinleriVer(const QString& dir, long gid) {
-    const auto ver = [gid](const QString& yol, bool klasor) {
-        QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        if (klasor) p |= QFileDevice::ExeOwner;
-        if (gid >= 0) {
-#ifdef Q_OS_UNIX
-            if (::chown(QFile::encodeName(yol).constData(), uid_t(-1), gid_t(gid)) != 0)
-                throw KurulumHatasi(QStringLiteral("Kurulum dosyasının grubu verilemedi: ") + yol);
-#endif
-            p |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-            if (klasor) p |= QFileDevice::ExeGroup;
-        }
-        if (!QFile::setPermissions(yol, p))
+void izinleriVer(const QString& dir, long gid, const QString& grup) {
+    const auto ver = [&](const QString& yol, bool klasor) {
+        if (!erisim::yalnizSahibe(yol, klasor, gid, gid >= 0 ? grup : QString()))
             throw KurulumHatasi(QStringLiteral("Kurulum dosyasının izinleri verilemedi: ") + yol);
     };
     ver(dir, true);
@@ -451,7 +444,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     dosyalariYaz(staging.path(), values, encodedKey, depoDegeri.value_or(encodedKey));
     if (!yeni) girisBilgileriniTasi(QDir(target).filePath(kAyarlarDosyasi),
                                     QDir(staging.path()).filePath(kAyarlarDosyasi));
-    izinleriVer(staging.path(), gid);
+    izinleriVer(staging.path(), gid, values.grup);
 
     if (yeni) {
         std::error_code ec;
@@ -477,7 +470,7 @@ void KurulumYaz(const QString& folder, const KurulumDegerleri& values) {
     yeniKayit.birak();  // decided: the new files name it
     if (const auto fault = yarimKalaniTamamla(target))
         throw KurulumHatasi(QStringLiteral("Kurulum dosyası yerine konamadı: ") + *fault);
-    izinleriVer(target, gid);  // a folder an older version left open to everyone
+    izinleriVer(target, gid, values.grup);  // a folder an older version left open to everyone
     // The old key's entry belongs to files that are gone now.
     if (eskiDeger.startsWith(kAnahtarDepoOnEki) && eskiDeger != depoDegeri)
         gizlidepo::sil(eskiDeger.mid(kAnahtarDepoOnEki.size()));

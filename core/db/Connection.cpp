@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/SqlServerEngine.h"
 #include "core/db/SqliteEngine.h"
+#include "core/util/SahipErisimi.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,7 +148,7 @@ void createDatabase(const QString& path, const QString& schemaSql, const QString
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            !erisim::yalnizSahibe(path, false))
             throw DbError(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(path));
     }
     ConnectionInfo info;

@@ -23,6 +23,6 @@ struct HataRaporBilgisi {
 QStringList HataRaporuOlustur(const HataRaporBilgisi& bilgi);
 
 // Writes the lines as UTF-8 text with a byte-order mark (the report declares no
-// character set, and the mark is what browsers go by then). False when the file
-// cannot be written.
+// character set, and the mark is what browsers go by then), in the platform's
+// line ends (CRLF on Windows). False when the file cannot be written.
 bool HataRaporuKaydet(const QString& dosya, const QStringList& satirlar);

@@ -10,6 +10,7 @@
 
 #include "core/util/GizliDepo.h"
 #include "core/util/Kodlama.h"
+#include "core/util/SahipErisimi.h"
 
 namespace sifredeposu {
 namespace {
@@ -36,8 +37,7 @@ QByteArray kullaniciAnahtari() {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), int(k.size())) != 1) return {};
     QFile out(yol);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (out.write(k) != k.size()) return {};
+    if (!erisim::yalnizSahibe(yol, false) || out.write(k) != k.size()) return {};
     return k;
 }
 

@@ -80,7 +80,8 @@ QString uzakDestekYolu(const QString& programKlasoru, const QStringList& yolKlas
 }
 
 QStringList sistemYolu() {
-    return QString::fromLocal8Bit(qgetenv("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    // The Unicode environment: on Windows the code page may not spell a folder's name.
+    return qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
 }
 
 void uzakDestekBaslat() {

@@ -6,9 +6,11 @@
 
 #include "core/errors/HataYakala.h"
 #include "core/tarayici/Tarayici.h"
+#include "core/util/IsParcacigi.h"
 
 
 int main(int argc, char** argv) {
+    platform::parcacikSonlariniHazirla();
     // Tests never need a display; a plain run of the binary works as under ctest.
     // Qt for Windows has no offscreen platform: there the tests use the desktop's own.
 #ifndef _WIN32

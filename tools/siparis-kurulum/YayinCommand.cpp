@@ -2,6 +2,7 @@
 // version published into the update server's folder with its signed
 // description.
 #include "core/guncelleme/GuncellemeTanimi.h"
+#include "core/util/SahipErisimi.h"
 #include "tools/siparis-kurulum/Commands.h"
 
 #include <QCryptographicHash>
@@ -30,6 +31,18 @@ bool dosyaYaz(const QString& yol, const QByteArray& icerik, QFileDevice::Permiss
     return true;
 }
 
+// A new file for its owner only before the first byte goes in; one that is
+// there already (made meanwhile) is never written over.
+bool gizliDosyaYaz(const QString& yol, const QByteArray& icerik) {
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    if (erisim::yalnizSahibe(yol, false) && f.write(icerik) == icerik.size() && f.flush()) return true;
+    f.close();
+    f.remove();
+    return false;
+}
+
 }  // namespace
 
 int anahtarUret(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -42,7 +55,7 @@ int anahtarUret(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
     }
     const guncelleme::AnahtarCifti a = guncelleme::anahtarUret();
-    if (a.gizli.isEmpty() || !dosyaYaz(args[0], a.gizli + '\n', QFile::ReadOwner | QFile::WriteOwner)) {
+    if (a.gizli.isEmpty() || !gizliDosyaYaz(args[0], a.gizli + '\n')) {
         err << "siparis-kurulum: anahtar yazılamadı.\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "core/util/IsParcacigi.h"
 #include "tools/siparis-kurulum/Commands.h"
 
 namespace {
@@ -17,6 +18,7 @@ const char* kUsage =
 }
 
 int main(int argc, char** argv) {
+    platform::parcacikSonlariniHazirla();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QTextStream out(stdout);

@@ -982,8 +982,9 @@ IF OBJECT_ID(N'dbo.tb_stoksabit', N'U') IS NULL
         [KAYIT_TARIHI] datetime NOT NULL CONSTRAINT [DF_tb_stoksabit_KAYIT_TARIHI] DEFAULT (GETDATE()),
         [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK'),
         [ARAC_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_ARAC_ANAHTAR] DEFAULT (N''),
+        [KAMPANYA_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KAMPANYA_ANAHTAR] DEFAULT (N''),
         CONSTRAINT [PK_tb_stoksabit] PRIMARY KEY ([STOK_ID]),
-        CONSTRAINT [UQ_tb_stoksabit_13] UNIQUE ([STOK_KODU])
+        CONSTRAINT [UQ_tb_stoksabit_14] UNIQUE ([STOK_KODU])
     );
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_KODU') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_KODU] nvarchar(100) NULL;
@@ -1085,6 +1086,11 @@ GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'STOK_DURUM') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [STOK_DURUM] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_STOK_DURUM] DEFAULT (N'5YOK');
 GO
 IF COL_LENGTH(N'dbo.tb_stoksabit', N'ARAC_ANAHTAR') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [ARAC_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_ARAC_ANAHTAR] DEFAULT (N'');
+GO
+IF COL_LENGTH(N'dbo.tb_stoksabit', N'KAMPANYA_ANAHTAR') IS NULL ALTER TABLE dbo.[tb_stoksabit] ADD [KAMPANYA_ANAHTAR] nvarchar(100) NOT NULL CONSTRAINT [DF_tb_stoksabit_KAMPANYA_ANAHTAR] DEFAULT (N'');
+GO
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_liste_kampanya' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
+    CREATE INDEX [ix_stoksabit_liste_kampanya] ON dbo.[tb_stoksabit] ([STOK_ID], [KAMPANYA_ANAHTAR], [STOK_KODU], [STOK_DURUM], [MARKA], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3], [GRUP_KODU], [ARAC_ANAHTAR]) WHERE KAMPANYA_ANAHTAR <> '';
 GO
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_stoksabit_liste_durum_marka' AND object_id = OBJECT_ID(N'dbo.tb_stoksabit'))
     CREATE INDEX [ix_stoksabit_liste_durum_marka] ON dbo.[tb_stoksabit] ([STOK_DURUM], [MARKA], [STOK_ID], [STOK_KODU], [YENI], [AKTIF], [KOD_1], [KOD_2], [KOD_3], [GRUP_KODU], [ARAC_ANAHTAR]);

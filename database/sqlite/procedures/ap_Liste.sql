@@ -141,17 +141,44 @@ SELECT count(*) AS DURUM_ADAY, ifnull(sum(gecer), 0) AS DURUM_GECEN FROM (
             FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum_marka
            WHERE :DURUM <> '' AND :MARKA <> '' AND :METIN_ADAY >= 2000 AND d.STOK_DURUM = :DURUM
              AND d.MARKA = :MARKA AND d.STOK_ID <= :METIN_SON LIMIT 20000) d);
--- Which set leads: the text's matches unless reading the stock state's index
--- and the rows that pass it costs less (measured: an index entry about a
--- fifth of a match, a row read at random about eight); without a text the most selective criterion,
--- the stock state taking the place of the vehicle and supplier indexes (all
--- three list in product order).
+-- The campaigns running today as the products' stored lists hold them, and
+-- how dense the products with any campaign are up to the text's last kept
+-- match (the same count as for the stock state).
+CREATE TEMP TABLE IF NOT EXISTS liste_kampanya (parca TEXT PRIMARY KEY);
+DELETE FROM temp.liste_kampanya;
+INSERT OR IGNORE INTO temp.liste_kampanya (parca)
+SELECT char(31) || k.KAMPANYA_ID || char(31) FROM TB_KAMPANYA k
+ WHERE :KMP <> 0 AND k.AKTIF = 1 AND date('now', 'localtime') BETWEEN date(k.BASLAMA_TARIHI) AND date(k.BITIS_TARIHI);
+-- @ata
+SELECT count(*) AS KMP_ADAY, ifnull(sum(gecer), 0) AS KMP_GECEN FROM (
+  SELECT (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+           AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+           AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+           AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+           AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0)
+           AND (:DURUM = '' OR d.STOK_DURUM = :DURUM)
+           AND EXISTS (SELECT 1 FROM temp.liste_kampanya r WHERE instr(d.KAMPANYA_ANAHTAR, r.parca) > 0) AS gecer
+    FROM (SELECT d.AKTIF, d.YENI, d.MARKA, d.KOD_1, d.KOD_2, d.KOD_3, d.GRUP_KODU, d.ARAC_ANAHTAR, d.STOK_DURUM,
+                 d.KAMPANYA_ANAHTAR
+            FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_kampanya
+           WHERE :KMP <> 0 AND :METIN_ADAY >= 2000 AND d.KAMPANYA_ANAHTAR <> '' AND d.STOK_ID <= :METIN_SON
+           LIMIT 20000) d);
+-- Which set leads: the text's matches unless reading the stock state's or
+-- the campaign products' index and the rows that pass it costs less
+-- (measured: an index entry about a fifth of a match, a row read at random
+-- about eight); without a text the most selective criterion, the stock state
+-- taking the place of the vehicle and supplier indexes (all three list in
+-- product order).
+-- @ata
+SELECT CASE WHEN :DURUM <> '' AND :DURUM_ADAY < 20000 THEN :DURUM_GECEN * 8 + :DURUM_ADAY / 5
+            ELSE 2000 END AS DURUM_MALIYET,
+       CASE WHEN :KMP <> 0 AND :KMP_ADAY < 20000 THEN :KMP_GECEN * 8 + :KMP_ADAY / 5 ELSE 2000 END AS KMP_MALIYET;
 -- @ata
 SELECT CASE WHEN length(:KOD_KOMPAKT) >= 3 THEN '"' || replace(:KOD_KOMPAKT, '"', '""') || '"' END AS KOD_SORGU,
        CASE WHEN :MUADIL <> '' THEN CAST(:MUADIL AS INTEGER) END AS MUADIL_ID,
        CASE WHEN :KELIME_SAYISI > 0 THEN
-                 CASE WHEN :DURUM = '' OR :METIN_ADAY < 2000 OR :DURUM_ADAY >= 20000
-                        OR :DURUM_GECEN * 8 + :DURUM_ADAY / 5 >= 2000 THEN 'FTS'
+                 CASE WHEN :METIN_ADAY < 2000 OR :DURUM_MALIYET >= 2000 AND :KMP_MALIYET >= 2000 THEN 'FTS'
+                      WHEN :KMP_MALIYET < :DURUM_MALIYET THEN 'KMP_METIN'
                       WHEN :MARKA <> '' THEN 'DURUM_MARKA' ELSE 'DURUM' END
             WHEN :TAMAMLAYICI <> '' THEN 'UYE'
             WHEN :MUADIL <> '' THEN 'MUADIL'
@@ -294,9 +321,11 @@ SELECT u.STOK_ID, 2
    AND EXISTS (SELECT 1 FROM temp.liste_metinli m WHERE m.STOK_ID = x.STOK_ID)
  LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday);
 
--- The stock state leads (with the supplier when one is given): its products
--- in product order through an index that carries the other filters' columns
--- and the code, so that the row of a product is read only when they pass. A
+-- The stock state leads (with the supplier when one is given), or the
+-- products with a campaign line: their products in product order through an
+-- index that carries the other filters' columns, the code and the stored
+-- vehicle and campaign lists, so that the row of a product is read only when
+-- they pass (the campaign then checked on its running lines). A
 -- text is then checked on the row: a word of three or more letters found in
 -- the product's own text is in the search index too, unless the text holds a
 -- letter the index folds otherwise (the legacy Ý, Þ, Ð forms), so the index
@@ -326,6 +355,27 @@ SELECT STOK_ID, 2 FROM (
   SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_durum_marka
    CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
    WHERE :SURUCU = 'DURUM_MARKA' AND d.STOK_DURUM = :DURUM AND d.MARKA = :MARKA
+     AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
+     AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
+     AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
+     AND (:GRUPKODU = '' OR d.GRUP_KODU = :GRUPKODU)
+     AND (:ARAC_PARCA IS NULL OR instr(d.ARAC_ANAHTAR, :ARAC_PARCA) > 0)
+     AND (:KMP = 0 OR EXISTS (SELECT 1 FROM vw_katalog_kampanya g WHERE g.STOK_KODU = d.STOK_KODU))
+     AND (:KELIME_SAYISI = 0
+          OR d.STOK_ID NOT IN (SELECT STOK_ID FROM temp.liste_aday)
+             AND EXISTS (SELECT 1 FROM temp.liste_metinli m
+                          WHERE m.STOK_ID = d.STOK_ID
+                            AND (:KISA_KELIME = 0 AND m.HAM NOT GLOB '*[ÝýÞþÐð]*'
+                                 OR EXISTS (SELECT 1 FROM TB_STOKARAMA x
+                                             WHERE x.TB_STOKARAMA MATCH :FTS_SORGU AND x.rowid = d.STOK_ID))))
+   ORDER BY d.STOK_ID
+   LIMIT :SATIR_SINIRI - (SELECT count(*) FROM temp.liste_aday))
+UNION ALL
+SELECT STOK_ID, 2 FROM (
+  SELECT d.STOK_ID FROM tb_stoksabit d INDEXED BY ix_stoksabit_liste_kampanya
+   CROSS JOIN temp.liste_uygun u ON u.STOK_ID = d.STOK_ID
+   WHERE :SURUCU = 'KMP_METIN' AND d.KAMPANYA_ANAHTAR <> '' AND (:DURUM = '' OR d.STOK_DURUM = :DURUM)
+     AND EXISTS (SELECT 1 FROM temp.liste_kampanya r WHERE instr(d.KAMPANYA_ANAHTAR, r.parca) > 0)
      AND (:ISPLASIYER <> 0 OR d.AKTIF <> 0) AND (:YENI = 0 OR d.YENI <> 0)
      AND (:MARKA = '' OR d.MARKA = :MARKA) AND (:ANAGRUP = '' OR d.KOD_1 LIKE :ANAGRUP)
      AND (:ALTGRUP1 = '' OR d.KOD_2 = :ALTGRUP1) AND (:ALTGRUP2 = '' OR d.KOD_3 = :ALTGRUP2)
@@ -425,6 +475,7 @@ SELECT l.*,
 
 DELETE FROM temp.liste_aday;
 DELETE FROM temp.liste_metin_aday;
+DELETE FROM temp.liste_kampanya;
 DELETE FROM temp.liste_kelime;
 DELETE FROM temp.liste_uye;
 DELETE FROM temp.liste_kriter;

@@ -86,7 +86,12 @@ TEST(HataRaporuTest, SavedAsUtf8TextWithMark) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bayt = f.readAll();
     ASSERT_TRUE(bayt.startsWith("\xEF\xBB\xBF"));
-    EXPECT_EQ(QString::fromUtf8(bayt.mid(3)), rapor.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QString metin = rapor.join(QLatin1Char('\n')) + QLatin1Char('\n');
+#ifdef Q_OS_WIN
+    // A text file of the platform: CRLF line ends (also inside the description), as its own editors write.
+    metin.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
+    EXPECT_EQ(QString::fromUtf8(bayt.mid(3)), metin);
     EXPECT_FALSE(HataRaporuKaydet(dir.filePath(QStringLiteral("yok/Hata.html")), rapor));
 }
 

@@ -418,7 +418,9 @@ TEST(GuncellemeYayini, PublishesASignedVersionTheProgramAccepts) {
     ASSERT_EQ(kurulum::anahtarUret({anahtar}, out, err), 0);
     out.flush();
     const QByteArray acik = cikti.trimmed().toLatin1();
+#ifndef Q_OS_WIN
     EXPECT_EQ(QFile::permissions(anahtar) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+#endif  // Windows has no group/other bits; the key's access list is checked with SahipErisimi's own tests
     EXPECT_EQ(kurulum::anahtarUret({anahtar}, out, err), 1);  // never overwrites a key
 
     yaz(d.filePath("kaynak/siparis"), "program");

@@ -21,7 +21,8 @@ struct KatalogOrtami {
     KatalogOrtami() {
         PropertiesKur(&p);
         tarayici::adresAcici() = [this](const QUrl& u) {
-            sistemde << u.toString();
+            // As the browser is handed it (Qt's own shell call sends the encoded form).
+            sistemde << u.toString(QUrl::FullyEncoded);
             return true;
         };
     }

@@ -59,7 +59,7 @@ TEST(OnOdemeliSiparis, GoesToThePaymentPageOnceAndIsNotRecorded) {
         EXPECT_EQ(site.istekler(), QStringList{yol});
         EXPECT_TRUE(sistemde.isEmpty());
     } else {
-        EXPECT_EQ(sistemde, QStringList{site.taban(QStringLiteral("sanalpos")) + yol});
+        EXPECT_EQ(sistemde, QStringList{site.taban().chopped(1) + yol});
     }
     tarayici::adresAcici() = {};
 }

@@ -9,6 +9,8 @@
 #ifndef _WIN32
 #include <grp.h>
 #include <unistd.h>
+#else
+#include <cstdlib>
 #endif
 
 #include "core/config/Baglanti.h"
@@ -156,8 +158,18 @@ TEST(Kur, MinimalSqliteInstallation) {
 // An installation and the demo database are for their owner, and the group
 // the installation names, only: no other user of the machine reads them.
 TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
+    QTemporaryDir tmp;
+    const QStringList temel = {QStringLiteral("--musteri"), QStringLiteral("C100"), QStringLiteral("--terminal"),
+                               QStringLiteral("1"), QStringLiteral("--mod"), QStringLiteral("1"),
+                               QStringLiteral("--veritabani"), QStringLiteral("../siparis.db")};
+    const QString gruplu = tmp.filePath(QStringLiteral("gruplu"));
 #ifdef _WIN32
-    GTEST_SKIP() << "owner and group mode bits are POSIX; on Windows the folder's ACL decides";
+    // The access lists themselves are checked by SahipErisimi's tests (Wine
+    // keeps mode bits only); here a group goes by its Windows name.
+    ASSERT_EQ(kur(QStringList{QStringLiteral("--klasor"), gruplu, QStringLiteral("--grup"), QStringLiteral("Users")} +
+                  temel)
+                  .rc,
+              0);
 #else
     using P = QFileDevice;
     const P::Permissions digerleri = P::ReadOther | P::WriteOther | P::ExeOther;
@@ -167,10 +179,6 @@ TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
         for (const QString& f : QDir(dir).entryList(QDir::Files | QDir::Hidden)) l << QDir(dir).filePath(f);
         return l;
     };
-    QTemporaryDir tmp;
-    const QStringList temel = {QStringLiteral("--musteri"), QStringLiteral("C100"), QStringLiteral("--terminal"),
-                               QStringLiteral("1"), QStringLiteral("--mod"), QStringLiteral("1"),
-                               QStringLiteral("--veritabani"), QStringLiteral("../siparis.db")};
     const QString sahip = tmp.filePath(QStringLiteral("sahip"));
     ASSERT_EQ(kur(QStringList{QStringLiteral("--klasor"), sahip} + temel).rc, 0);
     ASSERT_EQ(yollar(sahip).size(), 4);
@@ -183,7 +191,6 @@ TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
     const group* g = getgrgid(getgid());
     ASSERT_NE(g, nullptr);
     const QString grupAdi = QString::fromLocal8Bit(g->gr_name);
-    const QString gruplu = tmp.filePath(QStringLiteral("gruplu"));
     ASSERT_EQ(kur(QStringList{QStringLiteral("--klasor"), gruplu, QStringLiteral("--grup"), grupAdi} + temel).rc, 0);
     for (const QString& y : yollar(gruplu)) {
         SCOPED_TRACE(y.toStdString());
@@ -193,23 +200,33 @@ TEST(Kur, FilesAreForTheOwnerAndTheNamedGroupOnly) {
         EXPECT_EQ(i.groupId(), getgid());
     }
 
+    const QString vt = tmp.filePath(QStringLiteral("siparis.db"));
+    db::createDatabase(vt);
+    EXPECT_EQ(QFileInfo(vt).permissions() & (digerleri | grup), P::Permissions());
+#endif
+
     const QString yok = tmp.filePath(QStringLiteral("yok"));
     const Sonuc s = kur(QStringList{QStringLiteral("--klasor"), yok, QStringLiteral("--grup"),
                                     QStringLiteral("boyle-bir-grup-yok-7")} + temel);
     EXPECT_NE(s.rc, 0);
     EXPECT_TRUE(s.err.contains(QStringLiteral("boyle-bir-grup-yok-7")));
     EXPECT_FALSE(QFileInfo::exists(yok));
+}
 
-    const QString vt = tmp.filePath(QStringLiteral("siparis.db"));
-    db::createDatabase(vt);
-    EXPECT_EQ(QFileInfo(vt).permissions() & (digerleri | grup), P::Permissions());
+// A variable as the user's shell sets it. Windows keeps the environment in
+// UTF-16; its narrow form goes through the code page, which may lack "ğ".
+void ortamaYaz(const char* ad, const QString& deger) {
+#ifdef _WIN32
+    _wputenv((QString::fromLatin1(ad) + QLatin1Char('=') + deger).toStdWString().c_str());
+#else
+    qputenv(ad, deger.toLocal8Bit());
 #endif
 }
 
 TEST(Kur, PasswordsCanComeFromTheEnvironment) {
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("k"));
-    qputenv("KUR_TEST_VT_SIFRE", QStringLiteral("OrtamParola-ğ").toLocal8Bit());
+    ortamaYaz("KUR_TEST_VT_SIFRE", QStringLiteral("OrtamParola-ğ"));
     QStringList args = tumSecenekler(dir);
     const int at = args.indexOf(QStringLiteral("--vt-sifre"));
     ASSERT_GE(at, 0);
