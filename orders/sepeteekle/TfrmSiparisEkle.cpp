@@ -228,6 +228,9 @@ void TfrmSiparisEkle::kur() {
     satirEkle(giriskutu, r, lblFiyat, numFiyat);
     lblNot = etiket(pnlArka, "lblNot", QStringLiteral("Not"));
     edtNot = giris(pnlArka, "edtNot");
+    // The line's note goes into the ERP document's line, which takes 255
+    // characters at most: a longer one would stop the order's transfer.
+    edtNot->setMaxLength(255);
     satirEkle(giriskutu, r, lblNot, edtNot);
     lblOzelFiyat = etiket(pnlArka, "lblOzelFiyat", QStringLiteral("Özel Fiyat"));
     numOzelFiyat = giris(pnlArka, "numOzelFiyat");

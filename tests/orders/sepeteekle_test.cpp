@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <QLabel>
 #include <QPushButton>
@@ -109,6 +110,19 @@ TEST(SepeteEkle, RepresentativeRowsCarryHisCodeAsWriter) {
     EXPECT_EQ(r.value(0, QStringLiteral("terminal_no")).toInt(), 5);
     EXPECT_EQ(r.value(0, QStringLiteral("kayit_id")).toString(), QStringLiteral("P1"));
     EXPECT_EQ(r.value(0, QStringLiteral("sp_not")).toString(), QStringLiteral("depodan"));
+}
+
+TEST(SepeteEkle, LineNoteIsCutToWhatTheErpLineTakes) {
+    SepetOrtami o;
+    o.plasiyerOl();
+    o.siparisEkleCevabi([](TfrmSiparisEkle& f) {
+        f.numMiktar->setText(QStringLiteral("2"));
+        f.edtNot->setFocus();
+        QTest::keyClicks(f.edtNot, QString(300, QLatin1Char('n')));
+        f.btnSepeteEkleClick();
+    });
+    EXPECT_TRUE(SiparisEkle(QStringLiteral("B2"), QStringLiteral("liste")));
+    EXPECT_EQ(o.deger(QStringLiteral("SELECT length(sp_not) FROM tb_sepet")).toInt(), 255);
 }
 
 // ---------------------------------------------------------------- checks before the dialog
