@@ -32,9 +32,12 @@ KurulumDegerleri takim(int n) {
 
 int kurulumCocugu(const QStringList& a) {
     Onaylar onay(a.at(2));
-    const qint64 son = simdiMs() + 30000;
-    for (qint64 i = a.at(1).toLongLong(); simdiMs() < son; ++i) {
+    // The time counts from the first write: it may first wait out a lock a
+    // killed writer left behind.
+    qint64 son = 0;
+    for (qint64 i = a.at(1).toLongLong(); son == 0 || simdiMs() < son; ++i) {
         KurulumYaz(a.at(0), takim(int(i % kTakim)));
+        if (son == 0) son = simdiMs() + 30000;
         onay.onayla(i);
     }
     return 0;
